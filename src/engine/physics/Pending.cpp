@@ -1,0 +1,4 @@
+#include "engine/physics/Physics.h"
+namespace engine {
+void Physics::Step(float) {}
+}  // namespace engine

@@ -1,0 +1,4 @@
+#include "engine/render/Renderer.h"
+namespace engine {
+void BeginRenderFrame() {}
+}  // namespace engine

@@ -1,0 +1,4 @@
+#include "engine/tween/Tween.h"
+namespace engine {
+void Tween::AdvanceAll(float) {}
+}  // namespace engine

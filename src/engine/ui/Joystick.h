@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Event.h"
+#include "engine/ui/UIRect.h"
+
+namespace engine {
+
+/// An on-screen stick that appears under the finger, anywhere on its rectangle. It follows one finger and always gets
+/// its release, also when it is covered or hidden meanwhile. The direction keys deflect it as a finger would.
+class Joystick final : public Component {
+public:
+    /// A floating stick stays where it appeared; a dynamic one is dragged along by a finger that leaves its rim.
+    enum class Kind { Floating, Dynamic };
+
+    Kind kind = Kind::Dynamic;
+    Ref<UIRect> background;
+    /// A child of the background.
+    Ref<UIRect> handle;
+    /// On every press, after `IsPointerUp` has turned false.
+    Event<> OnMouseDownEvent;
+
+    /// The first one to wake.
+    static Ref<Joystick> Instance();
+
+    /// At most 1 long.
+    Vec2 Direction() const;
+    float Horizontal() const { return Direction().x; }
+    float Vertical() const { return Direction().y; }
+    bool IsPointerUp() const;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine
