@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// The registry of tuning keys. Each property is the live entry in the remote-configuration client, created with its
+/// default on the first read. The game reads them through `RemoteConfigManager`.
+class DVR {
+public:
+    DVR() = delete;
+
+#define TUNING_KEY(Type, key, Property, fallback) static const Type& Property();
+#define TUNING_VALUE(Type, key, Property, Facade, fallback) TUNING_KEY(Type, key, Property, fallback)
+#include "tuning/TuningKeys.def"
+
+    /// The built-in values, under the same names.
+    struct Defaults {
+#define TUNING_KEY(Type, key, Property, fallback) static constexpr auto Property = fallback;
+#define TUNING_VALUE(Type, key, Property, Facade, fallback) TUNING_KEY(Type, key, Property, fallback)
+#include "tuning/TuningKeys.def"
+    };
+};
+
+}  // namespace game
