@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -19,9 +23,34 @@ public:
     /// Without a snapshot, back to all painted.
     void RestoreSnapshot();
 
+    /// For drawing: alpha is above one half where dust lies. Empty without a mesh.
+    TexturePtr Mask() const;
+    /// Takes a point of the world to the mask's texture coordinates, in x and y.
+    Mat4 WorldToMask() const;
+    static const std::vector<Ref<PaintableTexture>>& Shown();
+
 private:
+    struct Cells {
+        TexturePtr mask;
+        /// The mesh's own bounds.
+        Bounds area;
+        std::vector<bool> covered;
+        int coveredCount = 0;
+        int paintedCount = 0;
+
+        /// In cells, from a point in the mesh's space.
+        Vec2 Locate(Vec3 point) const;
+        void Cover(Vec2 a, Vec2 b, Vec2 c);
+    };
+
     void OnEnable() override;
     void OnDisable() override;
+    /// Lays the cells out at first use. Answers false while there is no mesh.
+    bool Prepare() const;
+
+    mutable Cells cells;
+    std::vector<Rgba8> snapshot;
+    int snapshotPaintedCount = 0;
 };
 
 /// While enabled, erases every shown paintable texture that it touches, along its whole track.
@@ -32,6 +61,8 @@ public:
 private:
     void OnEnable() override;
     void OnAfterFrame() override;
+
+    std::optional<Vec3> lastPosition;
 };
 
 /// Reports how much of a texture is still painted.

@@ -24,7 +24,7 @@ struct ParticleStyle {
     /// Each particle takes one of them.
     std::vector<Color> colors{White};
 
-    /// Emitted at once by `Play`.
+    /// Emitted together, in the particle step that follows `Play`.
     int burst = 0;
     /// Emitted each second, for `duration` or, when it loops, until it is stopped.
     float rate = 0;
@@ -48,7 +48,25 @@ struct ParticleStyle {
     bool fadesOut = true;
 };
 
-/// Particles for show: they never touch the rules' random numbers. Under a screen canvas they are drawn with it.
+struct Particle {
+    /// Where it was born, in the simulation space.
+    Vec3 origin{0};
+    /// How far it has come since, along the world's axes; in canvas units under a screen canvas.
+    Vec3 travel{0};
+    Vec3 velocity{0};
+    /// What a tumbling one turns about.
+    Vec3 axis{0, 1, 0};
+    Color color;
+    float angle = 0;
+    float spin = 0;
+    float size = 0;
+    float age = 0;
+    float lifetime = 0;
+    bool resting = false;
+};
+
+/// Particles for show: they never touch the rules' random numbers. Under a screen canvas they are drawn over the
+/// screen, in canvas units. Hiding a system ends it at once, and one that is idle costs nothing.
 class ParticleSystem final : public Component {
 public:
     ParticleStyle style;
@@ -70,9 +88,30 @@ public:
     /// The engine's step.
     static void AdvanceAll(float seconds);
 
+    // For drawing.
+    /// Every system that has particles is among them.
+    static const std::vector<Ref<ParticleSystem>>& Busy();
+    const std::vector<Particle>& Particles() const { return particles; }
+
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    void Begin();
+    void Wake();
+    Particle NewParticle(Vec3 position) const;
+    void Launch(int count);
+    /// Answers whether there is more to do.
+    bool Advance(float seconds);
+
+    std::vector<Particle> particles;
+    float emittedFor = 0;
+    /// The fraction of a particle that the rate has left over.
+    float owed = 0;
+    bool burstDue = false;
+    bool emitting = false;
+    bool playing = false;
+    bool listed = false;
 };
 
 }  // namespace engine

@@ -39,6 +39,9 @@ public:
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
 
+    /// Those that are active and enabled, in the order in which they became so.
+    static const std::vector<Ref<Camera>>& Shown();
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -51,6 +54,9 @@ public:
     /// The light in the shade by day. As the intensity falls to 0 it turns into `nightAmbient`.
     Color ambient{0.62f, 0.66f, 0.76f};
     Color nightAmbient{0.36f, 0.43f, 0.68f};
+
+    /// May be empty.
+    static Ref<Light> Sun();
 
 private:
     void OnEnable() override;

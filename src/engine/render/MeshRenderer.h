@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -43,9 +44,14 @@ public:
     /// Also while it is hidden.
     Bounds WorldBounds() const;
 
+    /// Those that are active and enabled, in no particular order. Not to be stored.
+    static const std::vector<MeshRenderer*>& Shown();
+
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    size_t placeAmongShown = 0;
 };
 
 /// One mesh drawn without an object.
@@ -58,5 +64,6 @@ struct DrawCommand {
 
 /// Draws it in this frame only.
 void DrawOnce(DrawCommand command);
+const std::vector<DrawCommand>& DrawnOnce();
 
 }  // namespace engine

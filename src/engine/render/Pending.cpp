@@ -1,4 +1,0 @@
-#include "engine/render/Renderer.h"
-namespace engine {
-void BeginRenderFrame() {}
-}  // namespace engine
