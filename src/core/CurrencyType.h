@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class CurrencyType { Gem, Money };
+
+}  // namespace game
