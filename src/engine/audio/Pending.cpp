@@ -1,4 +1,0 @@
-#include "engine/audio/Audio.h"
-namespace engine {
-void Audio::Advance(float) {}
-}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/storage/Prefs.h"
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+
+#include "engine/base/Global.h"
+#include "engine/storage/SaveFolder.h"
+
+namespace engine {
+namespace {
+
+struct PrefsState {
+    PrefTable values;
+    std::set<std::string> unsaved;
+    std::optional<SaveFolder> folder;
+};
+
+Global<PrefsState> state;
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto found = state->values.find(key);
+    return found != state->values.end() ? std::get_if<T>(&found->second) : nullptr;
+}
+
+void MarkUnsaved(std::string_view key) {
+    if (state->folder) state->unsaved.emplace(key);
+}
+
+void Change(std::string_view key, PrefValue value) {
+    state->values.insert_or_assign(std::string(key), std::move(value));
+    MarkUnsaved(key);
+}
+
+}  // namespace
+
+int Prefs::GetInt(std::string_view key, int fallback) {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float Prefs::GetFloat(std::string_view key, float fallback) {
+    const float* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+bool Prefs::Has(std::string_view key) { return state->values.contains(key); }
+
+void Prefs::SetInt(std::string_view key, int value) {
+    const int* old = Find<int>(key);
+    if (!old || *old != value) Change(key, value);
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+    // By bits, so that NaN too can be unchanged.
+    const float* old = Find<float>(key);
+    if (!old || std::bit_cast<uint32_t>(*old) != std::bit_cast<uint32_t>(value)) Change(key, value);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    const std::string* old = Find<std::string>(key);
+    if (!old || *old != value) Change(key, std::string(value));
+}
+
+void Prefs::Set(std::string_view key, PrefValue value) {
+    if (const int* integer = std::get_if<int>(&value)) return SetInt(key, *integer);
+    if (const float* number = std::get_if<float>(&value)) return SetFloat(key, *number);
+    SetString(key, std::get<std::string>(value));
+}
+
+void Prefs::Delete(std::string_view key) {
+    const auto found = state->values.find(key);
+    if (found == state->values.end()) return;
+    MarkUnsaved(key);
+    state->values.erase(found);
+}
+
+std::map<std::string, PrefValue> Prefs::All() { return {state->values.begin(), state->values.end()}; }
+
+void Prefs::Open(const std::filesystem::path& folder) {
+    Close();
+    if (folder.empty()) return;
+    try {
+        state->values = state->folder.emplace(folder).Load();
+    } catch (...) {
+        Close();
+        throw;
+    }
+    Commit();
+}
+
+void Prefs::Commit() {
+    if (!state->folder) return;
+    if (state->folder->NeedsEverything()) {
+        for (const auto& entry : state->values) state->unsaved.insert(entry.first);
+    } else if (state->unsaved.empty()) {
+        return;
+    }
+    if (state->folder->Store(state->unsaved, state->values)) state->unsaved.clear();
+}
+
+void Prefs::Close() {
+    state->folder.reset();
+    state->unsaved.clear();
+    state->values.clear();
+}
+
+}  // namespace engine

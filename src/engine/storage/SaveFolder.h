@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/storage/PrefsFile.h"
+
+namespace engine {
+
+/// The preferences on the disk: prefs.db, the copy from the last good launch, and the lock that keeps a second game
+/// out.
+class SaveFolder {
+public:
+    /// Throws `SetupError` when the folder cannot be used or is taken.
+    explicit SaveFolder(const std::filesystem::path& folder);
+
+    /// Throws `SetupError` when a save is there but the disk will not give it up: playing on would replace it.
+    PrefTable Load();
+    /// Answers whether the keys are now on the disk. Only the first of a run of failures is reported.
+    bool Store(const std::set<std::string>& keys, const PrefTable& values);
+    /// The file must be written anew, whatever has changed.
+    bool NeedsEverything() const { return needsEverything; }
+
+private:
+    PrefTable ReadFile();
+    void TakeBackup();
+    PrefTable Recover(const std::string& reason);
+    void SetAside(const std::string& reason);
+
+    std::filesystem::path path;
+    std::filesystem::path backupPath;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock{nullptr, std::fclose};
+    std::optional<PrefsFile> file;
+    bool needsEverything = false;
+    bool failing = false;
+};
+
+}  // namespace engine
