@@ -1,0 +1,19 @@
+#pragma once
+
+namespace game {
+
+/// Saved by number.
+enum class QuestType {
+    RelaxPosition,
+    UpgradePlayer,
+    UpgradeAssistant,
+    NewZone,
+    UnlockVIPZone,
+    UpgradeVIPZone,
+    HireAssistant,
+    CollectTrash,
+    BuyPet,
+    BuyNewSkin,
+};
+
+}  // namespace game
