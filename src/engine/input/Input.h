@@ -16,6 +16,8 @@ struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{0};
+    /// Ended by `ReleaseAll` and not by the player, so it clicks nothing.
+    bool cancelled = false;
 };
 
 /// The input of this frame.

@@ -7,6 +7,7 @@
 #include "engine/base/Error.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
@@ -98,6 +99,7 @@ void Object::MoveUnder(Object& newParent, Keep keep) {
         SetRotation(before.rotation);
         SetLocalScale(Unscaled(before.scale, parent->WorldScale()));
     }
+    UISystem::AnchorUnder(*this, parent, keep);
     RefreshActivity();
 }
 
@@ -199,6 +201,7 @@ void Object::RefreshPose() const {
 void Object::Adopt(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
     added.owner = this;
+    UISystem::NoteAdded(added);
     World::Synchronize(added);
 }
 
@@ -235,6 +238,7 @@ Ref<Object> Instantiate(const Template& source, Vec3 position, Quat rotation, Re
     const Ref<Object> copy = Assemble(source);
     copy->SetLocalPosition(parent ? parent->ToLocal(position) : position);
     copy->SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
+    UISystem::AnchorUnder(*copy, parent.OrNull(), Keep::World);
     copy->SetParent(parent, Keep::Local);
     return copy;
 }

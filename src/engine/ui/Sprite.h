@@ -43,6 +43,8 @@ public:
     const SpriteSource* Source() const { return source.get(); }
 
 private:
+    explicit Sprite(std::shared_ptr<const SpriteSource> recipe) : source(std::move(recipe)) {}
+
     std::shared_ptr<const SpriteSource> source;
 };
 

@@ -20,6 +20,8 @@ public:
 
 private:
     void OnAfterFrame() override;
+
+    std::vector<Ref<Object>> arrows;
 };
 
 }  // namespace engine

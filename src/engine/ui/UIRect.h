@@ -4,9 +4,25 @@
 
 namespace engine {
 
+class Canvas;
+
+/// An upright rectangle in an object's own space.
+struct UIArea {
+    Vec2 min{0};
+    Vec2 max{0};
+
+    Vec2 Size() const { return max - min; }
+    Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
+    Vec2 Center() const { return At(Vec2(0.5f)); }
+    bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y; }
+    bool IsEmpty() const { return !(max.x > min.x && max.y > min.y); }
+    UIArea Within(const UIArea& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool operator==(const UIArea&) const = default;
+};
+
 /// The rectangle of a UI object, in canvas units with y up. The object's position is the rectangle's pivot, so moving
 /// the object moves it; when the parent's rectangle changes, it follows its anchors. New ones are anchored at the
-/// parent's centre.
+/// parent's centre, 100 by 100. An object without a rectangle hands its parent's on to its children.
 class UIRect final : public Component {
 public:
     /// Fractions of the parent's rectangle. Keeps the anchored position.
@@ -14,6 +30,8 @@ public:
     void SetPivot(Vec2 fraction);
     /// Added to the span between the anchors: where they coincide, the size itself.
     void SetSizeDelta(Vec2 value);
+    /// Makes the width (axis 0) or the height (axis 1) that long, whatever the anchors.
+    void SetSpan(int axis, float length);
     /// Fills the parent, less a margin.
     void Stretch(Vec2 margin = Vec2(0));
 
@@ -24,6 +42,27 @@ public:
     Vec2 Size() const;
     /// For a rectangle on a screen canvas.
     bool ContainsScreenPoint(Vec2 point) const;
+    /// Around the pivot.
+    UIArea Area() const;
+
+private:
+    friend class UILayout;
+
+    UIArea ParentArea() const;
+    Vec2 SizeIn(const UIArea& parent) const;
+    bool CoversScreen() const;
+    void Refit();
+    void FitInto(const UIArea& parent, Keep keep);
+
+    Vec2 anchorMin{0.5f};
+    Vec2 anchorMax{0.5f};
+    Vec2 pivot{0.5f};
+    Vec2 sizeDelta{100};
+    /// The anchors' share of the object's local position. The rest of it is the anchored position.
+    Vec2 anchorPoint{0};
+    /// What the children were last fitted into.
+    UIArea fitted{Vec2(1), Vec2(-1)};
+    Ref<Canvas> canvas;
 };
 
 /// The root of a piece of UI, with a `UIRect` on the same object. Its descendants are drawn in tree order.
@@ -43,16 +82,30 @@ public:
     /// A world canvas that is drawn over the meshes instead of among them.
     bool onTop = false;
 
+    /// Screen pixels for each unit of a screen canvas.
+    static float ScreenScale();
+
 private:
+    friend class UILayout;
+
     void OnEnable() override;
     void OnDisable() override;
+
+    /// False while a canvas that was added to an awake object may still be told its space.
+    bool spaceKnown = false;
 };
 
 /// Tells its object's components when its rectangle begins to overlap that of another one.
 class Trigger2D final : public Component {
+public:
+    /// The engine's step.
+    static void DetectAll();
+
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    std::vector<Ref<Trigger2D>> touching;
 };
 
 }  // namespace engine

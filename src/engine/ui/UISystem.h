@@ -16,5 +16,9 @@ std::optional<Vec2> ScreenCenter(Ref<Object> object);
 void ProcessInput();
 /// Fits the screen canvases, anchors and layout groups: before a scene wakes, and after the after-frame hooks.
 void Layout();
+/// Ties the rectangles at and under `object` to a new parent: they keep their place, or their anchored position.
+void AnchorUnder(Object& object, const Object* parent, Keep keep);
+/// Called for every new component, dormant or not, before its hooks.
+void NoteAdded(Component& component);
 
 }  // namespace engine::UISystem

@@ -5,6 +5,7 @@
 #include "engine/scene/Event.h"
 #include "engine/scene/Tinted.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIControl.h"
 #include "engine/ui/UIRect.h"
 
 // What a canvas shows. Each needs a `UIRect` on its object, and every public field may change at any time.
@@ -48,7 +49,7 @@ public:
 };
 
 /// Takes the touches on its rectangle, and is clicked when the finger lifts there.
-class Button final : public Component {
+class Button final : public UIControl {
 public:
     Event<> onClick;
     /// When false it still blocks touches, and it and everything under it are drawn grey.
@@ -56,23 +57,46 @@ public:
     /// How far it is drawn lower while pressed.
     float sink = 6;
 
-    bool IsPressed() const;
+    bool IsPressed() const { return interactable && IsHeld() && fingerInside; }
+
+private:
+    void OnPress(Vec2 point) override;
+    void OnDrag(Vec2 point) override;
+    void OnClick() override;
+
+    bool fingerInside = false;
 };
 
 /// One editable line. A touch gives it the keyboard.
-class InputField final : public Component {
+class InputField final : public UIControl {
 public:
     /// Holds and shows the text.
     Ref<Text> label;
     Event<const std::string&> onEndEdit;
+
+    /// The one that has the keyboard; may be empty.
+    static Ref<InputField> Focused();
+
+private:
+    friend class TouchRouter;
+
+    void OnPress(Vec2 point) override;
+    void OnDisable() override;
+    void TakeKeys();
+    void EndEdit();
 };
 
 /// Passes on the raw touches on its rectangle.
-class TouchArea final : public Component {
+class TouchArea final : public UIControl {
 public:
     Event<> onDown;
     Event<> onDrag;
     Event<> onUp;
+
+private:
+    void OnPress(Vec2) override { onDown.Raise(); }
+    void OnDrag(Vec2) override { onDrag.Raise(); }
+    void OnRelease() override { onUp.Raise(); }
 };
 
 }  // namespace engine
