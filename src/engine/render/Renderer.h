@@ -19,7 +19,7 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Into the context's default framebuffer.
+    /// Into the context's default framebuffer. While the splash shows, that is all there is to see.
     RenderStats DrawToWindow();
     /// Off screen, and waits until it is done.
     RenderStats Draw();

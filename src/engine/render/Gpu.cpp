@@ -1,0 +1,43 @@
+#include "engine/render/Gpu.h"
+
+namespace engine {
+
+void Gpu::BeginFrame() {
+    stats = {};
+    textures.Sweep();
+}
+
+void Gpu::Bind(int unit, const TexturePtr& texture) {
+    if (!texture) return Bind(unit, white);
+    Uploaded& uploaded = textures[texture];
+    gl::BindTexture(unit, uploaded.handle);
+    if (std::exchange(uploaded.version, texture->Version()) == texture->Version()) return;
+
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Size().x, texture->Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture->Pixels().data());
+    if (texture->repeats) {
+        // A pattern runs into the distance, where it would shimmer.
+        glGenerateMipmap(GL_TEXTURE_2D);
+        gl::SetSampling(GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST);
+    } else {
+        gl::SetSampling(GL_CLAMP_TO_EDGE);
+    }
+}
+
+void Gpu::SetMode(Depth depth, bool blended) {
+    (depth == Depth::Ignore ? glDisable : glEnable)(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(depth == Depth::TestAndWrite);
+    (blended ? glEnable : glDisable)(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Gpu::DrawTriangles(size_t firstIndex, size_t indexCount, size_t copies) {
+    if (indexCount == 0) return;
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(copies));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(indexCount / 3 * copies);
+}
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+#include "engine/render/MeshPass.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/paint/Paint.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/ShadowMap.h"
+
+namespace engine {
+namespace {
+
+enum Option : unsigned { Instanced = 1, Shadowed = 2, Textured = 4, Blended = 8, Masked = 16 };
+constexpr std::array OptionNames{"INSTANCED", "SHADOWED", "TEXTURED", "BLENDED", "MASKED"};
+
+enum Unit { PatternUnit, ShadowUnit, MaskUnit };
+
+/// An instanced mesh sends its back faces too, so it takes many copies to pay.
+constexpr size_t LeastCopiesToInstance = 64;
+constexpr size_t MostInstancedMeshes = 24;
+constexpr GLuint FirstInstanceAttribute = 4;
+/// What reaches no higher is ground.
+constexpr float GroundTop = 0.15f;
+
+const std::initializer_list<gl::Attribute> VertexLayout{{3, GL_FLOAT, offsetof(Vertex, position)},
+                                                        {3, GL_FLOAT, offsetof(Vertex, normal)},
+                                                        {2, GL_FLOAT, offsetof(Vertex, uv)},
+                                                        {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}};
+
+std::string Defines(unsigned options) {
+    std::string defines = fmt::format("#define LOWEST_EXPONENT {:.1f}\n#define HIGHEST_EXPONENT {:.1f}\n",
+                                      ShadowMap::LowestExponent, ShadowMap::HighestExponent);
+    for (size_t bit = 0; bit < OptionNames.size(); ++bit) {
+        if (options >> bit & 1) defines += fmt::format("#define {}\n", OptionNames[bit]);
+    }
+    return defines;
+}
+
+unsigned OptionsFor(const Surface& surface) {
+    return (surface.material->texture ? Textured : 0u) | (surface.Blended() ? Blended : 0u) |
+           (surface.paint ? Masked : 0u);
+}
+
+bool DrawnAlike(const Surface& a, const Surface& b) {
+    return a.material->texture == b.material->texture && a.Blended() == b.Blended() && a.paint == b.paint;
+}
+
+/// Seen from above, what is higher hides what is lower, which then need not be shaded: so furniture comes first, then
+/// the patterned floors, then the plain ground beneath them.
+auto SolidOrder(const Surface* surface) {
+    const Texture* texture = surface->material->texture.get();
+    const int layer = texture ? 1 : surface->bounds.max.y > GroundTop ? 0 : 2;
+    return std::tuple(layer, texture, -surface->bounds.max.y, surface->stamp);
+}
+
+}  // namespace
+
+MeshPass::Resident::Resident(const Mesh& mesh) : gl::Geometry(sizeof(Vertex), VertexLayout) {
+    Fill(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
+}
+
+MeshPass::MeshPass(Gpu& gpu, WeakCache<Mesh, FaceIndex>& faces)
+    : gpu(gpu), faces(faces), streamGeometry(sizeof(Vertex), VertexLayout) {}
+
+void MeshPass::Draw(const View& view, std::span<const Surface> surfaces, const ShadowMap* shadows,
+                    std::span<const Surface> backdrop) {
+    residents.Sweep();
+    Sort(view, surfaces);
+
+    stream.vertices.clear();
+    stream.indices.clear();
+    runs.clear();
+    std::ranges::fill(streamed, 0);
+    for (const Surface& surface : backdrop) Stream(view, surface, Gpu::Depth::Ignore);
+    const size_t backdropRuns = runs.size();
+    for (const Surface* surface : solid) Stream(view, *surface, Gpu::Depth::TestAndWrite);
+    for (const Surface* surface : blended) Stream(view, *surface, Gpu::Depth::Test);
+    streamGeometry.Fill(stream.vertices, stream.indices);
+
+    if (shadows) gl::BindTexture(ShadowUnit, shadows->Map());
+    DrawRuns(view, shadows, std::span(runs).first(backdropRuns));
+    DrawInstanced(view, shadows);
+    DrawRuns(view, shadows, std::span(runs).subspan(backdropRuns));
+}
+
+void MeshPass::Sort(const View& view, std::span<const Surface> surfaces) {
+    solid.clear();
+    blended.clear();
+    const Frustum frustum(view.worldToClip);
+    for (const Surface& surface : surfaces) {
+        if (frustum.Test(surface.bounds) != Frustum::Overlap::None)
+            (surface.Blended() ? blended : solid).push_back(&surface);
+    }
+    PickInstanced();
+    std::ranges::sort(solid, {}, SolidOrder);
+    std::ranges::stable_sort(blended, {}, [forward = view.rotation * AxisZ](const Surface* surface) {
+        return std::pair(surface->material->order, -glm::dot(surface->bounds.Center(), forward));
+    });
+}
+
+void MeshPass::PickInstanced() {
+    const auto plain = [](const Surface* surface) {
+        return surface->material->lit && !surface->material->texture &&
+               glm::determinant(glm::mat3(surface->matrix)) > 0;
+    };
+    struct Copies {
+        size_t count = 0;
+        Surfaces* group = nullptr;
+    };
+    std::unordered_map<const Mesh*, Copies> copies;
+    for (const Surface* surface : solid) copies[surface->mesh->get()].count += plain(surface);
+
+    instanced.clear();
+    instanced.reserve(MostInstancedMeshes);
+    std::erase_if(solid, [&](const Surface* surface) {
+        Copies& same = copies[surface->mesh->get()];
+        if (same.count < LeastCopiesToInstance || !plain(surface)) return false;
+        if (!same.group && instanced.size() < MostInstancedMeshes) same.group = &instanced.emplace_back();
+        if (same.group) same.group->push_back(surface);
+        return same.group != nullptr;
+    });
+}
+
+void MeshPass::Stream(const View& view, const Surface& surface, Gpu::Depth depth) {
+    const Mesh& mesh = **surface.mesh;
+    const glm::mat3 turn(surface.matrix);
+    const Vec3 shift = surface.matrix[3];
+    const glm::mat3 turnNormal = surface.material->lit ? NormalMatrix(surface.matrix) : glm::mat3(0);
+    const bool tinted = surface.color != White;
+    const size_t firstVertex = stream.vertices.size();
+    const size_t firstIndex = stream.indices.size();
+    if (streamed.size() < mesh.vertices.size()) streamed.resize(mesh.vertices.size());
+
+    faces[*surface.mesh].ForEachSeen(surface.matrix, view.worldToClip, view.eye, [&](size_t first) {
+        for (const uint32_t index : std::span(mesh.indices).subspan(first, 3)) {
+            // What earlier meshes left here points before this one's first vertex.
+            if (streamed[index] <= firstVertex) {
+                const Vertex& vertex = mesh.vertices[index];
+                stream.vertices.push_back({turn * vertex.position + shift, turnNormal * vertex.normal,
+                                           vertex.uv + surface.material->textureOffset,
+                                           tinted ? Pack(Unpack(vertex.color) * surface.color) : vertex.color});
+                streamed[index] = static_cast<uint32_t>(stream.vertices.size());
+            }
+            stream.indices.push_back(streamed[index] - 1);
+        }
+    });
+
+    if (stream.indices.size() == firstIndex) return;
+    if (runs.empty() || runs.back().depth != depth || !DrawnAlike(*runs.back().first, surface)) {
+        runs.push_back({&surface, depth, firstIndex, firstIndex});
+    }
+    runs.back().endIndex = stream.indices.size();
+}
+
+void MeshPass::DrawRuns(const View& view, const ShadowMap* shadows, std::span<const Run> some) {
+    streamGeometry.Bind();
+    for (const Run& run : some) {
+        const Surface& surface = *run.first;
+        const gl::Program& program = UseProgram(OptionsFor(surface), view, shadows);
+        if (surface.material->texture) gpu.Bind(PatternUnit, surface.material->texture);
+        if (surface.paint) {
+            gpu.Bind(MaskUnit, surface.paint->Mask());
+            program.Set("worldToMask", surface.paint->WorldToMask());
+        }
+        Gpu::SetMode(run.depth, surface.Blended());
+        gpu.DrawTriangles(run.firstIndex, run.endIndex - run.firstIndex);
+    }
+}
+
+void MeshPass::DrawInstanced(const View& view, const ShadowMap* shadows) {
+    if (instanced.empty()) return;
+    UseProgram(Instanced, view, shadows);
+    Gpu::SetMode(Gpu::Depth::TestAndWrite, false);
+    glFrontFace(view.upsideDown ? GL_CCW : GL_CW);
+    glEnable(GL_CULL_FACE);
+    for (const Surfaces& copies : instanced) {
+        instances.clear();
+        for (const Surface* copy : copies) instances.push_back({glm::mat4x3(copy->matrix), copy->color});
+        const MeshPtr& mesh = *copies.front()->mesh;
+        residents[mesh].Bind();
+        gl::Upload(GL_ARRAY_BUFFER, instanceBuffer, instances);
+        constexpr size_t Column = sizeof(Vec3);
+        gl::SetAttributes(FirstInstanceAttribute, sizeof(Instance),
+                          {{3, GL_FLOAT, 0},
+                           {3, GL_FLOAT, Column},
+                           {3, GL_FLOAT, 2 * Column},
+                           {3, GL_FLOAT, 3 * Column},
+                           {4, GL_FLOAT, offsetof(Instance, tint)}},
+                          1);
+        gpu.DrawTriangles(0, mesh->indices.size(), instances.size());
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+const gl::Program& MeshPass::UseProgram(unsigned options, const View& view, const ShadowMap* shadows) {
+    if (shadows) options |= Shadowed;
+    if (!programs.contains(options)) {
+        programs.try_emplace(options, shaders::MeshVertex, shaders::MeshFragment, Defines(options));
+    }
+    const gl::Program& program = programs.at(options);
+    program.Use();
+    program.Set("pattern", PatternUnit);
+    program.Set("shadowMap", ShadowUnit);
+    program.Set("mask", MaskUnit);
+    program.Set("worldToClip", view.worldToClip);
+    program.Set("towardsViewer", view.rotation * -AxisZ);
+    program.Set("towardsSun", view.lighting.towardsSun);
+    program.Set("sun", view.lighting.sun);
+    program.Set("ambient", view.lighting.ambient);
+    if (shadows) program.Set("worldToShadow", shadows->WorldToMap());
+    return program;
+}
+
+}  // namespace engine
