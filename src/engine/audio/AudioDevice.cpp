@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -34,6 +36,23 @@ void Limit(void*, Uint8* stream, int bytes) {
         if (excess > 0) sample = std::copysign(LimiterKnee + Headroom * std::tanh(excess / Headroom), sample);
     }
 }
+
+/// The sound libraries complain at length on the terminal when there is no device, which is no fault here.
+class QuietTerminal {
+public:
+    QuietTerminal() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietTerminal() {
+        dup2(terminal, STDERR_FILENO);
+        close(terminal);
+    }
+
+private:
+    int terminal = dup(STDERR_FILENO);
+};
 
 struct Recording {
     std::future<std::vector<float>> pending;
@@ -114,6 +133,7 @@ struct AudioDevice::State {
 };
 
 AudioDevice::AudioDevice() {
+    const QuietTerminal quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     if (Mix_OpenAudioDevice(SoundClip::SampleRate, AUDIO_F32SYS, 1, BufferSamples, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

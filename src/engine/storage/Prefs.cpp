@@ -92,6 +92,7 @@ void Prefs::Open(const std::filesystem::path& folder) {
         Close();
         throw;
     }
+    state->folder->TakeBackup();
     Commit();
 }
 

@@ -41,9 +41,7 @@ PrefTable SaveFolder::Load() {
         return {};
     }
     try {
-        PrefTable values = ReadFile();
-        TakeBackup();
-        return values;
+        return ReadFile();
     } catch (const PrefsFile::Failure& failure) {
         if (failure.damaged) return Recover(failure.what());
         throw SetupError(fmt::format("Cannot read {} ({}): check the disk and the file's permissions", path.string(),
@@ -61,6 +59,7 @@ PrefTable SaveFolder::ReadFile() {
 }
 
 void SaveFolder::TakeBackup() {
+    if (needsEverything) return;
     try {
         file->CopyTo(backupPath);
     } catch (const PrefsFile::Failure& failure) {

@@ -18,6 +18,8 @@ public:
 
     /// Throws `SetupError` when a save is there but the disk will not give it up: playing on would replace it.
     PrefTable Load();
+    /// Only of a file that `Load` found sound.
+    void TakeBackup();
     /// Answers whether the keys are now on the disk. Only the first of a run of failures is reported.
     bool Store(const std::set<std::string>& keys, const PrefTable& values);
     /// The file must be written anew, whatever has changed.
@@ -25,7 +27,6 @@ public:
 
 private:
     PrefTable ReadFile();
-    void TakeBackup();
     PrefTable Recover(const std::string& reason);
     void SetAside(const std::string& reason);
 

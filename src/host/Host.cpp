@@ -1,0 +1,17 @@
+#include "host/Host.h"
+
+namespace host {
+
+Host::Host(Settings initial, const std::filesystem::path& dataFolder, Desktop* desktop)
+    : settings(std::move(initial)),
+      device(settings, desktop ? *desktop : noDesktop, dataFolder),
+      publisher(settings.publisher, device),
+      tuning(settings, dataFolder),
+      notifications(desktop ? *desktop : noDesktop) {}
+
+void Host::MergeSettings(std::string_view json, std::string_view source) {
+    settings.Merge(json, source);
+    tuning.Refresh();
+}
+
+}  // namespace host
