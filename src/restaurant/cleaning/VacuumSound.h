@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+void StartVacuumSound();
+/// With the sound of the motor running down.
+void EndVacuumSound();
+
+}  // namespace game

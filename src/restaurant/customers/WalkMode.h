@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class WalkMode { NormalWalk, Carrying };
+
+}  // namespace game
