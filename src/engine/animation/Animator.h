@@ -53,16 +53,59 @@ public:
     bool GetBool(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
+    /// Ignored while the object is hidden.
     void SetTrigger(std::string_view name);
     /// The name of the state being played; empty when there is none.
     std::string_view CurrentState() const;
 
-    /// The engine's step.
+    /// The engine's step. It chooses the states, and poses only the animators that move their own object.
     static void AdvanceAll(float seconds);
+    /// Poses the joints of the others, which carry nothing but looks. Call it before drawing.
+    static void PoseAll();
 
 private:
+    struct Parameter {
+        std::string name;
+        float value = 0;
+    };
+    struct Change {
+        Vec3 offset{0};
+        Quat turn = NoRotation;
+        Vec3 scale{1};
+    };
+    struct Joint {
+        Ref<Object> object;
+        Vec3 restPosition{0};
+        Quat restRotation = NoRotation;
+        Vec3 restScale{1};
+        Change shown;
+        Change blendStart;
+
+        void Show(const Change& change);
+    };
+
     void OnEnable() override;
     void OnDisable() override;
+
+    void FindJoints();
+    void Rewind();
+    void Advance(float seconds);
+    const AnimationState* ChooseLoop() const;
+    void Play(const AnimationState* next);
+    void Pose();
+
+    AnimatorControllerPtr controller;
+    std::vector<Parameter> parameters;
+    std::vector<Joint> joints;
+    const AnimationState* state = nullptr;
+    const AnimationState* triggered = nullptr;
+    float time = 0;
+    float pace = 1;
+    float blendLeft = 0;
+    bool parametersChanged = true;
+    bool fresh = true;  ///< Its first state begins without a blend.
+    bool poseStale = false;
+    bool movesOwner = false;
 };
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 class RigidBody;
+struct ColliderProxy;
 
 /// One bit for each layer; the scene gives them their meaning.
 using Layers = uint32_t;
@@ -19,7 +21,8 @@ enum class NavRole { Ignored, Ground, Obstacle };
 /// and at least one is a trigger, the components on both objects hear enter, stay and exit at the physics steps.
 ///
 /// Enter also fires for one that is spawned, moved or enabled inside another. Disabling, hiding or destroying sends no
-/// exit, and switching off and on repeats the enter. The public fields are read when it is enabled.
+/// exit, and switching off and on repeats the enter. The public fields are read at the first step after it is
+/// enabled. One that is scaled to nothing meets nothing.
 class Collider : public Component {
 public:
     bool isTrigger = false;
@@ -38,9 +41,14 @@ public:
     /// The box around the shape, in the object's space.
     virtual Bounds LocalBounds() const = 0;
 
+    /// For the physics' own use; null unless it is enabled and shown.
+    ColliderProxy* Proxy() const { return proxy.get(); }
+
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    std::shared_ptr<ColliderProxy> proxy;
 };
 
 class BoxCollider final : public Collider {
@@ -72,10 +80,13 @@ public:
 };
 
 /// A capsule that is moved by hand and slides along the solid colliders that it meets. When one appears around it, it
-/// is eased out.
+/// is eased out. Floors are flat: it sinks to the one below, never climbs, and keeps its height where there is none.
 class CharacterController final : public CapsuleCollider {
 public:
     void Move(Vec3 displacement);
+
+private:
+    void OnPhysicsStep() override;
 };
 
 }  // namespace engine

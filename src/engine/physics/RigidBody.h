@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+struct BodyProxy;
+struct HingeProxy;
 
 enum class ForceMode { Force, Impulse };
 
@@ -24,10 +29,14 @@ public:
     void AddRelativeForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
 
+    /// For the physics' own use; null unless it is enabled and shown.
+    BodyProxy* Proxy() const { return proxy.get(); }
+
 private:
     void OnEnable() override;
     void OnDisable() override;
 
+    std::shared_ptr<BodyProxy> proxy;
     bool kinematic = false;
 };
 
@@ -45,6 +54,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    std::shared_ptr<HingeProxy> proxy;
     Ref<RigidBody> connected;
 };
 

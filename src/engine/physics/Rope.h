@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 
@@ -19,6 +21,12 @@ public:
 private:
     void OnEnable() override;
     void OnAfterFrame() override;
+
+    void Tow() const;
+    void Settle(Vec3 start, Vec3 end, float seconds);
+    void Draw() const;
+
+    std::vector<Vec3> points;
 };
 
 }  // namespace engine

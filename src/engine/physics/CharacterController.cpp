@@ -1,0 +1,183 @@
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/time/Time.h"
+
+// Walls and floors are dealt with apart. A capsule swept along the whole move would spend it on the floor, catch on
+// the floor's seams, and ride up low furniture on its round end.
+namespace engine {
+namespace {
+
+/// What ends this near to the soles is walked on.
+constexpr float StepHeight = 0.05f;
+/// A move may end this deep in a wall. Twice as deep, the wall has come to the character.
+constexpr float Skin = 0.005f;
+constexpr float Buried = -2 * Skin;
+constexpr int SlidePasses = 4;
+constexpr float MaxStrides = 1000;
+
+constexpr float EaseOutSpeed = 6;
+constexpr int EaseOutDirections = 16;
+constexpr float EaseOutStride = 0.05f;
+constexpr float EaseOutReach = 8;
+
+Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+/// From a solid to a character's side, along the floor.
+struct Clearance {
+    float gap = 0;
+    /// Zero when the character's middle is inside the solid.
+    Vec3 away{0};
+};
+
+/// A character as an upright cylinder, and the solids within its reach. Places are those of its middle.
+class Surroundings {
+public:
+    Surroundings(const ColliderProxy& self, float reach) {
+        const auto all = PhysicsWorld::Instance().Colliders();
+        if (!self.shape) return;
+        start = self.bounds.Center();
+        radius = self.shape->getMargin();
+        soles = self.bounds.min.y;
+        head = self.bounds.max.y;
+        for (const ColliderProxy* other : all) {
+            if (!other->obstacle || other->object == self.object) continue;
+            const Vec3 outside = glm::max(other->bounds.min - start, start - other->bounds.max);
+            if (std::max(outside.x, outside.z) > reach + radius) continue;
+            const Collider& collider = *other->collider;
+            if (!(collider.layer & self.collider->meets) || !(collider.meets & self.collider->layer)) continue;
+
+            if (collider.navRole == NavRole::Ground || other->bounds.max.y <= soles + StepHeight) {
+                if (collider.navRole != NavRole::Obstacle) floors.push_back(other);
+            } else if (other->bounds.min.y < head) {
+                walls.push_back(other);
+            }
+        }
+    }
+
+    Vec3 Start() const { return start; }
+
+    /// In strides shorter than the radius, so that no wall is jumped.
+    Vec3 Slide(Vec3 move) const {
+        if (walls.empty()) return move;
+        const float strides = std::clamp(std::ceil(2 * glm::length(move) / radius), 1.0f, MaxStrides);
+        Vec3 at = start;
+        for (int i = 0; i < static_cast<int>(strides); ++i) at = Stride(at, at + move / strides);
+        return at - start;
+    }
+
+    /// How much of a vertical move is left at that place.
+    float Rise(Vec3 at, float wanted) const {
+        const std::optional<float> floor = FloorAt(at);
+        if (!floor) return std::max(wanted, 0.0f);
+        constexpr float RoundingNoise = 0.0001f;
+        return std::max(wanted, std::abs(*floor - soles) < RoundingNoise ? 0 : *floor - soles);
+    }
+
+    bool IsBuried() const {
+        return std::ranges::any_of(walls, [&](auto* wall) { return Measure(*wall, start).gap < Buried; });
+    }
+
+    /// The shortest straight move to a free place; through a further wall only when there is no other.
+    Vec3 WayOut() const {
+        for (const bool throughWalls : {false, true}) {
+            std::optional<Vec3> best;
+            for (int i = 0; i < EaseOutDirections; ++i) {
+                const Vec3 direction = AngleAxis(360.0f * static_cast<float>(i) / EaseOutDirections, AxisY) * AxisZ;
+                const float limit = best ? glm::length(*best) : EaseOutReach;
+                if (const auto way = WayOut(direction, limit, throughWalls)) best = way;
+            }
+            if (best) return *best;
+        }
+        return Vec3(0);
+    }
+
+private:
+    Clearance Measure(const ColliderProxy& solid, Vec3 at) const {
+        at.y = std::clamp(solid.pose.getOrigin().y(), soles, head);
+        // Every shape is a box, a line or a point, with a rounding around it.
+        const bool isBox = solid.shape->isPolyhedral();
+        const float rounding = isBox ? 0 : solid.shape->getMargin();
+        const Vec3 half = isBox ? FromBullet(static_cast<const btBoxShape&>(*solid.shape).getHalfExtentsWithMargin())
+                                : glm::abs(FromBullet(solid.shape->localGetSupportingVertexWithoutMargin({0, 1, 0})));
+        const Vec3 local = FromBullet(solid.pose.invXform(ToBullet(at)));
+        const Vec3 apart = Flat(FromBullet(solid.pose.getBasis() * ToBullet(local - glm::clamp(local, -half, half))));
+        const float distance = glm::length(apart);
+        return {distance - rounding - radius, distance > rounding ? Normalized(apart) : Vec3(0)};
+    }
+
+    Vec3 Stride(Vec3 from, Vec3 to) const {
+        for (int pass = 0; pass < SlidePasses; ++pass) {
+            bool clear = true;
+            for (const ColliderProxy* wall : walls) {
+                const Clearance after = Measure(*wall, to);
+                if (after.gap >= 0) continue;
+                // A wall that has grown into the character only keeps it from going deeper.
+                const Clearance before = Measure(*wall, from);
+                if (before.away == Vec3(0)) continue;
+                const float depth = (before.gap < Buried ? before.gap : 0) - after.gap;
+                if (depth > 0) to += after.away * depth;
+                clear &= depth <= Skin;
+            }
+            if (clear) return to;
+        }
+        return from;
+    }
+
+    std::optional<float> FloorAt(Vec3 at) const {
+        std::optional<float> highest;
+        for (const ColliderProxy* floor : floors) {
+            if (Measure(*floor, at).gap > 0) continue;
+            // Only ground lifts: furniture that grows under the soles must not carry the character up.
+            const float top = floor->bounds.max.y;
+            const float height = floor->collider->navRole == NavRole::Ground ? top : std::min(top, soles);
+            highest = std::max(highest.value_or(height), height);
+        }
+        return highest;
+    }
+
+    std::optional<Vec3> WayOut(Vec3 direction, float limit, bool throughWalls) const {
+        const bool needsFloor = FloorAt(start).has_value();
+        for (float distance = EaseOutStride; distance < limit; distance += EaseOutStride) {
+            const Vec3 at = start + direction * distance;
+            bool free = true;
+            for (const ColliderProxy* wall : walls) {
+                const Clearance clearance = Measure(*wall, at);
+                free &= clearance.gap >= Buried;
+                if (!throughWalls && clearance.away == Vec3(0) && Measure(*wall, start).away != Vec3(0)) return {};
+            }
+            if (free && (!needsFloor || FloorAt(at))) return direction * distance;
+        }
+        return {};
+    }
+
+    Vec3 start{0};
+    float radius = 0;
+    float soles = 0;
+    float head = 0;
+    std::vector<const ColliderProxy*> walls;
+    std::vector<const ColliderProxy*> floors;
+};
+
+}  // namespace
+
+void CharacterController::Move(Vec3 displacement) {
+    if (!Proxy() || !std::isfinite(glm::length(displacement))) return;
+    const Surroundings around(*Proxy(), glm::length(Flat(displacement)));
+    const Vec3 slide = around.Slide(Flat(displacement));
+    Owner()->SetPosition(Position() + slide + AxisY * around.Rise(around.Start() + slide, displacement.y));
+}
+
+void CharacterController::OnPhysicsStep() {
+    if (!Proxy() || !Surroundings(*Proxy(), 0).IsBuried()) return;
+    const Vec3 wayOut = Surroundings(*Proxy(), EaseOutReach).WayOut();
+    Owner()->SetPosition(MoveTowards(Position(), Position() + wayOut, EaseOutSpeed * Time::PhysicsStep));
+}
+
+}  // namespace engine

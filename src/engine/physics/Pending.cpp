@@ -1,4 +1,0 @@
-#include "engine/physics/Physics.h"
-namespace engine {
-void Physics::Step(float) {}
-}  // namespace engine
