@@ -51,9 +51,10 @@ private:
 class Light final : public Tinted {
 public:
     float intensity = 1;
-    /// The light in the shade by day. As the intensity falls to 0 it turns into `nightAmbient`.
-    Color ambient{0.62f, 0.66f, 0.76f};
-    Color nightAmbient{0.36f, 0.43f, 0.68f};
+    /// The light in the shade by day. As the intensity falls to 0 it turns into `nightAmbient`, and the sun into a
+    /// moon.
+    Color ambient{0.64f, 0.69f, 0.84f};
+    Color nightAmbient{0.42f, 0.48f, 0.74f};
 
     /// May be empty.
     static Ref<Light> Sun();

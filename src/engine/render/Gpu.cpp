@@ -1,6 +1,22 @@
 #include "engine/render/Gpu.h"
 
+#include <string_view>
+
 namespace engine {
+namespace {
+
+/// Mesa's software driver sets triangles up on the calling thread, and its other threads fill them only after a flush.
+/// Handed over in portions of this many indices, the two go on side by side.
+constexpr size_t SoftwarePortion = 3 * 5000;
+
+bool DriverIsSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
+
+}  // namespace
+
+Gpu::Gpu() : drawsInSoftware(DriverIsSoftware()) {}
 
 void Gpu::BeginFrame() {
     stats = {};
@@ -32,7 +48,19 @@ void Gpu::SetMode(Depth depth, bool blended) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Gpu::DrawTriangles(size_t firstIndex, size_t indexCount, size_t copies) {
+void Gpu::DrawTriangles(size_t firstIndex, size_t indexCount) {
+    while (drawsInSoftware && indexCount > SoftwarePortion) {
+        Submit(firstIndex, SoftwarePortion, 1);
+        glFlush();
+        firstIndex += SoftwarePortion;
+        indexCount -= SoftwarePortion;
+    }
+    Submit(firstIndex, indexCount, 1);
+}
+
+void Gpu::DrawCopies(size_t indexCount, size_t copies) { Submit(0, indexCount, copies); }
+
+void Gpu::Submit(size_t firstIndex, size_t indexCount, size_t copies) {
     if (indexCount == 0) return;
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(copies));

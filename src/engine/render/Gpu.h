@@ -13,6 +13,8 @@ class Gpu {
 public:
     enum class Depth { Ignore, Test, TestAndWrite };
 
+    Gpu();
+
     /// Starts a new count, and frees the copies of textures that are gone.
     void BeginFrame();
     RenderStats Stats() const { return stats; }
@@ -22,7 +24,8 @@ public:
     /// Blending takes premultiplied colours.
     static void SetMode(Depth depth, bool blended);
     /// From the bound geometry.
-    void DrawTriangles(size_t firstIndex, size_t indexCount, size_t copies = 1);
+    void DrawTriangles(size_t firstIndex, size_t indexCount);
+    void DrawCopies(size_t indexCount, size_t copies);
 
 private:
     struct Uploaded {
@@ -32,9 +35,12 @@ private:
         std::optional<uint32_t> version;
     };
 
+    void Submit(size_t firstIndex, size_t indexCount, size_t copies);
+
     WeakCache<Texture, Uploaded> textures;
     TexturePtr white = std::make_shared<Texture>(IVec2(1), White);
     RenderStats stats;
+    bool drawsInSoftware;
 };
 
 }  // namespace engine

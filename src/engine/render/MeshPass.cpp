@@ -21,8 +21,8 @@ constexpr std::array OptionNames{"INSTANCED", "SHADOWED", "TEXTURED", "BLENDED",
 
 enum Unit { PatternUnit, ShadowUnit, MaskUnit };
 
-/// An instanced mesh sends its back faces too, so it takes many copies to pay.
-constexpr size_t LeastCopiesToInstance = 64;
+/// An instanced mesh sends its back faces too, so it takes a swarm of copies to pay.
+constexpr size_t LeastCopiesToInstance = 256;
 constexpr size_t MostInstancedMeshes = 24;
 constexpr GLuint FirstInstanceAttribute = 4;
 /// What reaches no higher is ground.
@@ -193,7 +193,7 @@ void MeshPass::DrawInstanced(const View& view, const ShadowMap* shadows) {
                            {3, GL_FLOAT, 3 * Column},
                            {4, GL_FLOAT, offsetof(Instance, tint)}},
                           1);
-        gpu.DrawTriangles(0, mesh->indices.size(), instances.size());
+        gpu.DrawCopies(mesh->indices.size(), instances.size());
     }
     glDisable(GL_CULL_FACE);
 }

@@ -137,11 +137,10 @@ void Renderer::State::DrawPictures(const UIFrame& canvases) {
 void Renderer::State::DrawWorld(const Camera& camera, gl::Target& target, const UIFrame* canvases) {
     const View view = ViewOf(camera);
     scenery.Collect(camera, view);
-    const bool shadowed = canvases && view.lighting.sun != Vec3(0);
-    if (shadowed) shadows.Update(view, scenery.surfaces);
+    if (canvases) shadows.Update(view, scenery.surfaces);
 
     target.Begin(canvases ? camera.background.WithAlpha(1) : camera.background);
-    meshes.Draw(view, scenery.surfaces, shadowed ? &shadows : nullptr, scenery.backdrop);
+    meshes.Draw(view, scenery.surfaces, canvases ? &shadows : nullptr, scenery.backdrop);
     if (canvases) sprites.Draw(canvases->world, view.worldToClip, Gpu::Depth::Test);
     sprites.Draw(scenery.blobShadows, view.worldToClip, Gpu::Depth::Test);
     sprites.Draw(scenery.particles, view.worldToClip, Gpu::Depth::Test);

@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 
 /// What the default ambient light lacks of white, and a little warmth.
-const Vec3 FullSun{0.40f, 0.35f, 0.23f};
+const Vec3 FullSun{0.37f, 0.32f, 0.15f};
+/// Takes over as the sun fades, so that things keep their form by night.
+const Vec3 Moon{0.12f, 0.16f, 0.20f};
 /// A lower sun is not made up for, or the walls would burn out.
 constexpr float LowSun = 0.6f;
 
@@ -20,7 +22,8 @@ Vec3 Channels(Color color) { return {color.r, color.g, color.b}; }
 
 Lighting::Lighting(const Light& light, Vec3 shinesAlong)
     : towardsSun(-Normalized(shinesAlong)),
-      sun(FullSun * Channels(light.color) * std::max(light.intensity, 0.0f) / std::max(towardsSun.y, LowSun)),
+      sun((FullSun * Channels(light.color) * std::max(light.intensity, 0.0f) + Moon * Clamp01(1 - light.intensity)) /
+          std::max(towardsSun.y, LowSun)),
       ambient(Channels(Lerp(light.nightAmbient, light.ambient, light.intensity))) {}
 
 View View::ForPicture(const Mat4& worldToClip, Quat rotation, Vec4 eye) {
