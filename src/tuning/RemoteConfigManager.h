@@ -6,13 +6,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/Game.h"
+#include "core/Instanced.h"
 
 namespace game {
 
 /// The one door to the tuning values; persistent, in the loader scene. Nothing is cached, so a value that arrives
 /// during play shows at the next read. Only the answers that are lists allocate.
-class RemoteConfigManager final : public Component {
+class RemoteConfigManager final : public Instanced<RemoteConfigManager> {
 public:
     enum class UpgradeTypeEnum { Stack, Speed, Profit, Wash, Range, ActiveTime };
     /// Picks a machine's prices: `SodaMachine` restaurant 2's, `DonutMachine` 3's and `FrenchFriesMachine` 4's.
@@ -24,8 +24,6 @@ public:
     template <class Stored>
     using Read = std::conditional_t<std::is_same_v<Stored, std::string>, std::vector<int>,
                                     std::conditional_t<std::is_same_v<Stored, double>, float, Stored>>;
-
-    static Ref<RemoteConfigManager> Instance() { return instance; }
 
     // One property for each row of the table: `int NightDuration() const`, `float PlayerBaseSpeed() const`, ...
 #define TUNING_KEY(Type, key, Property, fallback)
@@ -64,11 +62,9 @@ public:
     float GetCleanerUpgradeProfitFactor() const;
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { ClaimPersistentInstance(); }
     void OnStart() override;
     void OnTuningInitialized();
-
-    static inline Ref<RemoteConfigManager> instance;
 };
 
 }  // namespace game

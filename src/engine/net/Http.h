@@ -28,6 +28,8 @@ struct HttpResponse {
 
     bool IsHttpError() const { return status >= 400; }
     bool Succeeded() const { return networkError.empty() && !IsHttpError(); }
+    /// Of one that did not succeed.
+    std::string ErrorText() const { return networkError.empty() ? "HTTP " + std::to_string(status) : networkError; }
 };
 
 /// One HTTP or HTTPS exchange in the background. Nothing here blocks, not even dropping it half way. An empty address

@@ -24,6 +24,8 @@ void Load(int buildIndex);
 bool Exists(int buildIndex);
 /// The build index, or -1 before the first scene.
 int Current();
+/// Throws before the first scene.
+const std::string& CurrentName();
 /// Raised with the build index after a scene's create and enable hooks, before its starts.
 Event<int>& Loaded();
 

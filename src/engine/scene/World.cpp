@@ -272,6 +272,7 @@ void Scenes::Load(int buildIndex) {
 
 bool Scenes::Exists(int buildIndex) { return state->game.scenes.contains(buildIndex); }
 int Scenes::Current() { return state->currentScene; }
+const std::string& Scenes::CurrentName() { return state->game.scenes.at(state->currentScene).name; }
 Event<int>& Scenes::Loaded() { return state->sceneLoaded; }
 
 std::array<Ref<Object>, 2> Scenes::Roots() { return {&Required(state->sceneRoot), &Required(state->persistentRoot)}; }

@@ -81,7 +81,7 @@ public:
     const std::string& GameServerIP() const { return _gameServerIp; }
     bool IsGmOpen() const { return false; }
 
-    /// Calls exactly one of the two; the first with Unix seconds.
+    /// Calls exactly one of the two; the first with Unix seconds. The server answers in milliseconds.
     void GetServerTime(std::function<void(double)> callback, std::function<void()> failCallBack);
     // The choice is saved, but this edition never uses local time.
     bool IsUseLocalTime() const { return false; }

@@ -25,7 +25,8 @@ std::string Base64Decode(std::string_view text);
 Bytes AesEncrypt(std::span<const uint8_t> data, std::span<const uint8_t> key, std::span<const uint8_t> iv);
 Bytes AesDecrypt(std::span<const uint8_t> data, std::span<const uint8_t> key, std::span<const uint8_t> iv);
 
-/// Unpredictable letters and digits. It leaves the game's own luck alone.
+// Unpredictable, and apart from the game's own luck. The text holds letters and digits.
+Bytes RandomBytes(size_t count);
 std::string RandomText(size_t length);
 
 }  // namespace game::Crypto
