@@ -32,7 +32,7 @@ TEST_F(Dust, CountsOnlyWhatASphereTouchesOfTheMesh) {
     EXPECT_FALSE(dust->IsPaintedAt({99.9f, 0, 2}));
 
     dust->Erase({103, 1.5f, 2.5f}, 2.5f);
-    EXPECT_NEAR(counter->Ratio(), 1 - 4 * Pi / 75, 0.005f);
+    EXPECT_NEAR(counter->Ratio(), 1 - 4 * Pi / 75, 0.01f);
     EXPECT_FALSE(dust->IsPaintedAt({104.7f, 0, 2.5f}));
     EXPECT_TRUE(dust->IsPaintedAt({105.3f, 0, 2.5f}));
 

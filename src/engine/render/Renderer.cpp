@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/Application.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Geometry.h"
@@ -98,6 +99,7 @@ RenderStats Renderer::State::DrawFrame(bool toWindow) {
         return {};
     }
 
+    Animator::PoseAll();
     const UIFrame& canvases = mesher.Build();
     DrawPictures(canvases);
     if (const Ref<Camera> camera = Camera::Main()) {
