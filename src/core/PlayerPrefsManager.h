@@ -8,7 +8,7 @@
 
 namespace game {
 
-enum class VipZone;
+enum class VipZone { VipZone1, VipZone2, VipZone3 };
 
 /// The saved keys that several parts of the game share, and a few counters that last for one run.
 class PlayerPrefsManager final : public Instanced<PlayerPrefsManager> {

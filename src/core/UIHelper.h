@@ -6,7 +6,7 @@
 #include "core/Game.h"
 
 namespace engine {
-struct Texture;
+class Texture;
 }
 
 /// Numbers and durations as the screen shows them, and short floating notices.

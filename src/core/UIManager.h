@@ -138,8 +138,8 @@ public:
     void ShowNightClubPanel();
     void OnAllSceneButtonClicked();
     void ShowDebugPanel();
-    void ShowSpecialOfferCircle(const ShowSpecialOffer& message);
-    void OnPreExitGame(const PreExitGame& message);
+    void ShowSpecialOfferCircle(ShowSpecialOffer message);
+    void OnPreExitGame(PreExitGame message);
 
     // Panels that open in their turn
 

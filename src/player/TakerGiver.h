@@ -65,6 +65,8 @@ private:
 
     /// Empty when the slot is free.
     Ref<Object> ItemIn(int slot) const;
+    /// Of those that are not being used up; may be empty.
+    Ref<Object> TopItem() const;
     void DiscardFrom(int firstSlot);
     void Consume(Ref<Object> item);
 

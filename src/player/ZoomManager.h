@@ -73,6 +73,7 @@ private:
     void ShiftBase(Vec3 offset, std::function<void()> done);
 
     Settings settings;
+    Generator colors;
     Ref<Object> target;
     Vec3 initialPlayerPosition{0};
     /// Where the camera stands while the player is where it started. The toggles move it.
