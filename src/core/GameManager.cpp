@@ -21,8 +21,8 @@
 #include "progression/shop/ShopManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "restaurant/building/Block.h"
+#include "restaurant/building/RewardPosition.h"
 #include "restaurant/cleaning/TrashBinManager.h"
-#include "restaurant/service/RewardPosition.h"
 #include "restaurant/service/Station.h"
 #include "tuning/RemoteConfigManager.h"
 
@@ -131,7 +131,8 @@ void GameManager::CheckRestaurantUnlocked() {
 }
 
 void GameManager::IncreaseAreaProgress(int progressAmount) {
-    PlayerPrefsManager::SetRestaurantCurrentProgress(currentArea, Saturate(int64_t{CurrentAreaProgress()} + progressAmount));
+    PlayerPrefsManager::SetRestaurantCurrentProgress(currentArea,
+                                                     Saturate(int64_t{CurrentAreaProgress()} + progressAmount));
 
     const auto hud = UIManager::Instance();
     if (OpensTheNextRestaurant(currentArea)) {
@@ -164,7 +165,7 @@ void GameManager::BringInvestorZone3() {
 
 Ref<Station> GameManager::GetNearestTrashBin(Ref<Object> from) const {
     const auto bin = Nearest(TrashBinManager::AllTrashBins(), from->Position(), [](auto) { return true; });
-    return bin ? bin->Get<Station>() : Ref<Station>();
+    return bin ? bin->GetInParent<Station>() : Ref<Station>();
 }
 
 Ref<Object> GameManager::GetNearestRewardPosition() const {

@@ -1,4 +1,4 @@
-#include "BareRestaurant.h"
+#include "core/BareRestaurant.h"
 
 #include "core/Loader.h"
 #include "core/PlayerPrefsManager.h"

@@ -1,4 +1,4 @@
-#include "BareRestaurant.h"
+#include "core/BareRestaurant.h"
 #include "core/Loader.h"
 #include "core/PlayerPrefsManager.h"
 #include "engine/ui/Widgets.h"
@@ -85,7 +85,8 @@ TEST_F(Progress, OpensTheNextRestaurantAboveNinetyPercentAndHintsOnce) {
 
 TEST_F(Progress, ReportsEachOpenedRestaurantOnceInItsLife) {
     const auto reports = [this] {
-        return std::ranges::count_if(world->log, [](const LogEntry& entry) { return entry.text.find("self_unlock") != std::string::npos; });
+        return std::ranges::count_if(
+            world->log, [](const LogEntry& entry) { return entry.text.find("self_unlock") != std::string::npos; });
     };
     Launch({{"Restaurant4_CUP", 200}, {"Restaurant5_CUP", 200}});
     EXPECT_EQ(reports(), 2);
@@ -97,7 +98,8 @@ TEST_F(Progress, ReportsEachOpenedRestaurantOnceInItsLife) {
 TEST_F(Progress, IsAFractionWhateverTheMaximum) {
     Launch();
     const auto prefs = PlayerPrefsManager::Instance();
-    for (const auto& [progress, maximum, fraction] : {std::tuple{0, 0, 0.0f}, {5, 0, 1}, {150, 100, 1}, {50, 200, 0.25f}, {-3, 100, 0}}) {
+    for (const auto& [progress, maximum, fraction] :
+         {std::tuple{0, 0, 0.0f}, {5, 0, 1}, {150, 100, 1}, {50, 200, 0.25f}, {-3, 100, 0}}) {
         prefs->areasMaxProgress[1] = maximum;
         Prefs::SetInt("Restaurant2_CUP", progress);
         EXPECT_EQ(prefs->GetAreaProgressAmount01(RestaurantName::Restaurant2), fraction);

@@ -1,5 +1,5 @@
+#include "core/BareRestaurant.h"
 #include "core/Loader.h"
-#include "BareRestaurant.h"
 #include "engine/ui/Widgets.h"
 
 namespace test {

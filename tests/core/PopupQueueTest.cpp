@@ -1,4 +1,4 @@
-#include "BareRestaurant.h"
+#include "core/BareRestaurant.h"
 #include "platform/bridge/KestAdsManager.h"
 #include "platform/bridge/KestGameModule.h"
 #include "player/ZoomManager.h"
@@ -41,7 +41,8 @@ TEST_F(Popups, VitalOnesWaitWhileOthersAreDropped) {
         [](bool on) { MetaManager::Instance()->SetIsInvestorActive(on); },
     };
     const auto hud = Hud();
-    const Ref<Object> vital[] = {hud->dayFinishPanel = Panel("Dusk"), hud->dayStartPanel = Panel("Dawn"), hud->cleanBotPanel = Panel("Robot")};
+    const Ref<Object> vital[] = {hud->dayFinishPanel = Panel("Dusk"), hud->dayStartPanel = Panel("Dawn"),
+                                 hud->cleanBotPanel = Panel("Robot")};
     hud->offlineEarningPanel = Panel("Offline");
 
     for (const auto& obstruct : obstacles) {

@@ -1,4 +1,4 @@
-#include "../core/BareRestaurant.h"
+#include "core/BareRestaurant.h"
 #include "core/Tags.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Widgets.h"
@@ -131,6 +131,7 @@ TEST_F(Carrying, TrashPaysAtTheBinUntilThePlayerLeaves) {
     GiveTrash(true);
 
     const auto bin = Place(Tags::TrashBin)->Add<TrashBinManager>();
+    bin->trashDestination = bin->Owner();
     StandAt(bin, 0.4);
     StandAt(Game(), 1);
     const int unloaded = 21 - back->GetCurrentStackCount();

@@ -1,4 +1,4 @@
-#include "../core/BareRestaurant.h"
+#include "core/BareRestaurant.h"
 #include "core/Tags.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"

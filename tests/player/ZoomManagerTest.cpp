@@ -1,5 +1,5 @@
+#include "core/BareRestaurant.h"
 #include "player/ZoomManager.h"
-#include "../core/BareRestaurant.h"
 
 namespace test {
 namespace {
