@@ -57,7 +57,8 @@ void Painter::Emoji(std::string_view glyph, Vec2 center, float height, Color tin
     const Texture original = emojis(glyph);
     const float scale = static_cast<float>(density);
     const Vec2 wanted = Vec2(original.Size()) * (height * scale / static_cast<float>(original.Size().y));
-    const Texture picture = Resampled(original, glm::max(glm::round(wanted), 1.f));
+    const bool magnified = wanted.y > static_cast<float>(original.Size().y);
+    const Texture picture = Resampled(magnified ? Doubled(original) : original, glm::max(glm::round(wanted), 1.f));
     const IVec2 corner = glm::round(center * scale - wanted * 0.5f);
     const IVec2 first = glm::max(corner, 0);
     const IVec2 end = glm::min(corner + picture.Size(), size * density);

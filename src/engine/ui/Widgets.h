@@ -19,6 +19,7 @@ public:
     Sprite sprite;
     /// From the left, from the bottom, or clockwise from the top.
     FillMode fillMode = FillMode::None;
+    /// Emoji and pictures of models always keep their shape.
     bool preserveAspect = false;
     /// Canvas units for each pixel of a nine-sliced border.
     float borderScale = 1;
