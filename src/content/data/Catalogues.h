@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+#include "content/Content.h"
+
+namespace content {
+
+/// What shop.json and rewards.json hold.
+struct Catalogues {};
+
+/// Throws `SetupError` naming the file and entry at fault.
+Catalogues LoadCatalogues(const std::filesystem::path& assetFolder);
+
+}  // namespace content

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/Content.h"
+#include "engine/animation/Animator.h"
+
+// People are about 1.8 tall and face +z. The root of each has an `Animator` that knows every parameter the game sets
+// for its role. Those who carry hold their hands at `CarryPoint`; those who sit stay on y = 0 over the middle of a
+// chair, and the pose lifts them onto the seat.
+namespace content {
+
+inline const Vec3 CarryPoint{0, 0.85f, 0.55f};
+
+inline constexpr int CustomerLookCount = 10;
+Ref<Object> MakeCustomerModel(int look);
+
+enum class Job { Receptionist, Cashier, Cleaner, BarCleaner };
+Ref<Object> MakeStaffModel(Job job, Theme theme);
+Ref<Object> MakeCourierModel();
+Ref<Object> MakeInvestorModel();
+
+/// The shop's catalogue names these. An unknown name gives an empty template.
+Template SkinModel(std::string_view name);
+/// With an `Animator` for the triggers "Run" and "Idle A".
+Template PetModel(std::string_view name);
+
+/// The player's poses with both hands on a machine.
+AnimatorControllerPtr TwoHandedPlayerController();
+
+/// Under the player's feet.
+Ref<Object> MakeSkateboardModel();
+/// A ring on the water around a swimmer.
+Ref<Object> MakeFoamModel();
+/// Lies flat and points along +z, starting a step away from its origin.
+Ref<Object> MakeGuideArrowModel();
+
+}  // namespace content

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/Content.h"
+#include "content/data/RestaurantPlan.h"
+
+// What stands around the game and takes no part in it. Restaurant files name these kinds.
+namespace content {
+
+/// Floors, ground and water, already over their area. The pattern lines up between neighbours.
+bool IsFloorKind(std::string_view kind);
+Ref<Object> MakeFloorModel(std::string_view kind, Theme theme, const Area& area);
+
+/// From its origin along +x, at most `WallThickness` thick.
+inline constexpr float WallThickness = 0.4f;
+bool IsWallKind(std::string_view kind);
+Ref<Object> MakeWallModel(std::string_view kind, Theme theme, float length);
+
+struct PropKind {
+    /// `variant` is any number: it picks among the kind's colours and shapes.
+    Ref<Object> (*make)(Theme theme, int variant);
+    /// What it blocks of the floor, in x and z; zero can be walked through.
+    Vec2 footprint{0};
+};
+/// Null when there is no such kind.
+const PropKind* FindPropKind(std::string_view kind);
+
+/// Closes the way into a zone that is not built: from its origin along +x.
+Ref<Object> MakeBarrierModel(float length);
+/// Makes such a zone look closed: a dim cover with covered furniture, crates and cones. Centred on its origin.
+Ref<Object> MakeClosedZoneModel(Theme theme, Vec2 size);
+
+/// Broken tables, toppled chairs, old boxes and the like, about 1.5 across.
+inline constexpr int WreckLookCount = 6;
+Ref<Object> MakeWreckModel(Theme theme, int look);
+/// 2.6 by 0.35 by 0.08, centred.
+Ref<Object> MakeBoardModel();
+
+/// A transparent brown overlay over that size, with its `MeshRenderer` on the root. Centred on its origin.
+Ref<Object> MakeDustModel(Vec2 size);
+/// The same for the stains on a table.
+Ref<Object> MakeStainModel(Vec2 size);
+
+}  // namespace content

@@ -1,0 +1,23 @@
+#include "content/scenes/RestaurantScene.h"
+
+#include "content/templates/PieceKinds.h"
+
+namespace content {
+
+void AssembleRestaurant(const RestaurantPlan& plan, bool tutorial, Ref<Object> root) {
+    Site site(plan, tutorial, root);
+    AddManagers(site);
+    AddPlayer(site);
+    AddScreens(site);
+    AddGrounds(site);
+
+    site.LayOutPieces();
+    for (const auto* pieces : {&plan.fixtures, &plan.blocks}) {
+        for (const Piece& piece : *pieces) FindPieceKind(piece.kind)->build(site, piece, site.ObjectOf(piece.name));
+    }
+    AddCleanUp(site);
+    if (tutorial) AddTutorial(site);
+    site.FinishWiring();
+}
+
+}  // namespace content

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "content/data/RestaurantPlan.h"
+
+namespace game {
+class Block;
+class BlockManager;
+class CharacterMovement;
+class CustomerManager;
+class GameManager;
+class UIManager;
+}  // namespace game
+
+namespace content {
+
+/// A restaurant scene while it is being assembled: what the templates share. Everything in it is still dormant, and the
+/// site itself is gone before the scene wakes, so nothing that runs in play may capture it.
+class Site {
+public:
+    const RestaurantPlan& plan;
+    const Theme theme;
+    const bool tutorial;
+    const Ref<Object> root;
+
+    // These exist before any piece is built.
+    Ref<GameManager> game;
+    Ref<BlockManager> blocks;
+    Ref<CustomerManager> customers;
+    Ref<CharacterMovement> player;
+    Ref<Camera> camera;
+    Ref<UIManager> hud;
+
+    Site(const RestaurantPlan& plan, bool tutorial, Ref<Object> root);
+
+    /// Gives every zone its root and every piece its object and, if it is a block, its `Block`.
+    void LayOutPieces();
+    /// From 1.
+    Ref<Object> ZoneRoot(int zone) const;
+    Ref<Object> ObjectOf(std::string_view pieceName) const;
+    Ref<Block> BlockOf(std::string_view pieceName) const;
+    /// In the file's order, blocks first.
+    std::vector<const Piece*> PiecesOfKind(std::string_view kind) const;
+
+    /// Moves `object`, keeping its world pose, into the building of that block, so that it appears when the block is
+    /// built. An empty name leaves it where it is.
+    void ShowWith(const std::string& blockName, Ref<Object> object);
+    /// For wiring that needs other pieces: runs once all of them are built.
+    void Later(std::function<void()> wire);
+    void FinishWiring();
+
+private:
+    Ref<Object> Place(const Piece& piece);
+
+    std::vector<Ref<Object>> zoneRoots;
+    std::map<std::string, Ref<Object>, std::less<>> objects;
+    std::vector<std::function<void()>> pendingWiring;
+};
+
+}  // namespace content
