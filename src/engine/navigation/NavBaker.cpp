@@ -18,6 +18,7 @@ constexpr float CellSize = 0.2f;
 /// Tiles keep the polygons compact, which the search needs to find short ways.
 constexpr int TileCells = 48;
 constexpr float TileSize = TileCells * CellSize;
+constexpr int MergedRegionCells = 400;
 constexpr int MaxTilePolygons = 1024;
 /// In cells: just enough to straighten the steps of a diagonal edge.
 constexpr float OutlineTolerance = 0.9f;
@@ -44,6 +45,23 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 }
 
 Bounds Joined(const Bounds& a, const Bounds& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+/// Recast drops a region of one cell, but in a tile's corner that cell may be all that joins the two ends of a narrow
+/// diagonal gap. It is given a neighbour.
+void WidenLoneCorners(rcCompactHeightfield& open, int border) {
+    const auto areaAt = [&](int x, int z) {
+        const rcCompactCell& cell = open.cells[x + z * open.width];
+        return cell.count > 0 ? &open.areas[cell.index] : nullptr;
+    };
+    const auto isOpen = [&](int x, int z) { return areaAt(x, z) && *areaAt(x, z) != RC_NULL_AREA; };
+    const std::pair<int, int> sides[] = {{border, 1}, {border + TileCells - 1, -1}};
+    for (const auto& [x, inwardX] : sides) {
+        for (const auto& [z, inwardZ] : sides) {
+            if (!isOpen(x, z) || isOpen(x + inwardX, z) || isOpen(x, z + inwardZ)) continue;
+            if (unsigned char* neighbour = areaAt(x + inwardX, z)) *neighbour = RC_WALKABLE_AREA;
+        }
+    }
+}
 
 void AddTile(dtNavMesh& mesh, IVec2 tile, rcPolyMesh& polygons) {
     if (polygons.npolys == 0) return;
@@ -214,7 +232,8 @@ void NavBaker::BakeTile(dtNavMesh& mesh, IVec2 tile) const {
         if (!Overlap(reach, bounds)) continue;
         rcMarkConvexPolyArea(&context, &corners[0].x, static_cast<int>(corners.size()), -1, 1, RC_NULL_AREA, *open);
     }
-    Require(rcBuildRegionsMonotone(&context, *open, border, 0, 0));
+    WidenLoneCorners(*open, border);
+    Require(rcBuildRegionsMonotone(&context, *open, border, 0, MergedRegionCells));
 
     const auto outlines = Owned(rcAllocContourSet(), &rcFreeContourSet);
     Require(rcBuildContours(&context, *open, OutlineTolerance, 0, *outlines));

@@ -19,7 +19,7 @@ constexpr float StepHeight = 0.05f;
 /// A move may end this deep in a wall. Twice as deep, the wall has come to the character.
 constexpr float Skin = 0.005f;
 constexpr float Buried = -2 * Skin;
-constexpr int SlidePasses = 4;
+constexpr int SlidePasses = 8;
 constexpr float MaxStrides = 1000;
 
 constexpr float EaseOutSpeed = 6;
@@ -114,18 +114,21 @@ private:
 
     Vec3 Stride(Vec3 from, Vec3 to) const {
         for (int pass = 0; pass < SlidePasses; ++pass) {
-            bool clear = true;
+            // The deepest first: where two walls join, the face then wins over the neighbour's corner.
+            float deepest = 0;
+            Vec3 away{0};
             for (const ColliderProxy* wall : walls) {
                 const Clearance after = Measure(*wall, to);
                 if (after.gap >= 0) continue;
                 // A wall that has grown into the character only keeps it from going deeper.
                 const Clearance before = Measure(*wall, from);
-                if (before.away == Vec3(0)) continue;
                 const float depth = (before.gap < Buried ? before.gap : 0) - after.gap;
-                if (depth > 0) to += after.away * depth;
-                clear &= depth <= Skin;
+                if (before.away == Vec3(0) || depth <= deepest) continue;
+                deepest = depth;
+                away = after.away;
             }
-            if (clear) return to;
+            to += away * deepest;
+            if (deepest <= Skin) return to;
         }
         return from;
     }
