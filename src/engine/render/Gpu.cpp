@@ -14,6 +14,17 @@ bool DriverIsSoftware() {
     return name && std::string_view(name).starts_with("llvmpipe");
 }
 
+void UploadChangedRows(const Texture& texture, uint32_t heldVersion) {
+    const IVec2 size = texture.Size();
+    for (int row = 0; row < size.y; ++row) {
+        const int first = row;
+        while (row < size.y && texture.RowChangedSince(row, heldVersion)) ++row;
+        if (row == first) continue;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, row - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture.Pixels().subspan(static_cast<size_t>(first * size.x)).data());
+    }
+}
+
 }  // namespace
 
 Gpu::Gpu() : drawsInSoftware(DriverIsSoftware()) {}
@@ -27,10 +38,15 @@ void Gpu::Bind(int unit, const TexturePtr& texture) {
     if (!texture) return Bind(unit, white);
     Uploaded& uploaded = textures[texture];
     gl::BindTexture(unit, uploaded.handle);
-    if (std::exchange(uploaded.version, texture->Version()) == texture->Version()) return;
+    const std::optional<uint32_t> held = std::exchange(uploaded.version, texture->Version());
+    if (held == texture->Version()) return;
 
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Size().x, texture->Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->Pixels().data());
+    if (held) {
+        UploadChangedRows(*texture, *held);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Size().x, texture->Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture->Pixels().data());
+    }
     if (texture->repeats) {
         // A pattern runs into the distance, where it would shimmer.
         glGenerateMipmap(GL_TEXTURE_2D);

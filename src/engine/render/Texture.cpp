@@ -9,6 +9,7 @@
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/base/Error.h"
@@ -22,12 +23,18 @@ bool Inside(IVec2 size, int x, int y) { return x >= 0 && y >= 0 && x < size.x &&
 
 Texture::Texture(IVec2 size, Color fill)
     : size(glm::max(size, 0)),
-      pixels(static_cast<size_t>(this->size.x) * static_cast<size_t>(this->size.y), Pack(fill)) {}
+      pixels(static_cast<size_t>(this->size.x) * static_cast<size_t>(this->size.y), Pack(fill)),
+      rowVersions(static_cast<size_t>(this->size.y)) {}
 
 Color Texture::Pixel(int x, int y) const { return Inside(size, x, y) ? Unpack(pixels[y * size.x + x]) : Transparent; }
 
 void Texture::SetPixel(int x, int y, Color color) {
     if (Inside(size, x, y)) pixels[y * size.x + x] = Pack(color);
+}
+
+void Texture::ApplyRows(int first, int count) {
+    ++version;
+    for (int row = std::max(first, 0); row < std::min(first + count, size.y); ++row) rowVersions[row] = version;
 }
 
 void Texture::SavePng(const std::filesystem::path& file) const {

@@ -26,8 +26,11 @@ public:
     std::span<Rgba8> Pixels() { return pixels; }
     std::span<const Rgba8> Pixels() const { return pixels; }
 
-    void Apply() { ++version; }
+    void Apply() { ApplyRows(0, size.y); }
+    /// Spares uploading the rest of a large picture.
+    void ApplyRows(int first, int count);
     uint32_t Version() const { return version; }
+    bool RowChangedSince(int row, uint32_t earlierVersion) const { return rowVersions[row] > earlierVersion; }
 
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
@@ -35,6 +38,7 @@ public:
 private:
     IVec2 size;
     std::vector<Rgba8> pixels;
+    std::vector<uint32_t> rowVersions;
     uint32_t version = 0;
 };
 using TexturePtr = std::shared_ptr<Texture>;

@@ -137,7 +137,7 @@ UIAtlas::Entry UIAtlas::Store(const Texture& picture) {
                 from[static_cast<size_t>(source.y * size.x + source.x)];
         }
     }
-    page->Apply();
+    page->ApplyRows(corner.y - Padding, size.y + 2 * Padding);
     return {{page, Vec2(corner) / Vec2(PageSize), Vec2(corner + size) / Vec2(PageSize)}, size};
 }
 
