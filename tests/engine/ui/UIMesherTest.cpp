@@ -1,0 +1,148 @@
+#include <map>
+
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UIFixture.h"
+
+namespace test {
+namespace {
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+/// The colour of the last triangle that covers a point.
+Color ColorAt(const DrawList& list, Vec2 point) {
+    Color color = Transparent;
+    size_t next = 0;
+    for (const UIBatch& batch : list.batches) {
+        for (const size_t end = next + batch.indexCount; next < end; next += 3) {
+            const auto corner = [&](size_t i) { return list.vertices.at(list.indices.at(next + i % 3)); };
+            Vec3 weights;
+            for (int i = 0; i < 3; ++i) {
+                weights[i] = Cross(Vec2(corner(i + 1).position) - point, Vec2(corner(i + 2).position) - point);
+            }
+            const float sum = weights.x + weights.y + weights.z;
+            if (std::min({weights.x, weights.y, weights.z}) < 0 || sum == 0) continue;
+            const Vec2 uv = (corner(0).uv * weights.x + corner(1).uv * weights.y + corner(2).uv * weights.z) / sum;
+            const IVec2 texel = uv * Vec2(batch.texture->Size());
+            color = batch.texture->Pixel(texel.x, texel.y) * Unpack(corner(0).color);
+        }
+    }
+    return color;
+}
+
+class Meshing : public UIFixture {
+protected:
+    UIMesher mesher{{}};
+    const Ref<Object> canvas = ScreenCanvas();
+
+    bool Drawn(Vec2 offset) { return ColorAt(mesher.Build().screen, Middle + offset).a > 0.5f; }
+};
+
+TEST_F(Meshing, FillsGrowFromTheLeftTheBottomAndClockwise) {
+    using enum Image::FillMode;
+    const Ref<Image> image = AddWidget<Image>(canvas, Vec2(0), Vec2(200));
+    for (const auto& [mode, fill, inside, outside] : {std::tuple(Horizontal, 0.25f, Vec2(-55, 90), Vec2(-45, 90)),
+                                                      {Vertical, 0.75f, {90, 45}, {90, 55}},
+                                                      {Radial, 0.125f, {40, 50}, {50, 40}},
+                                                      {Radial, 0.5f, {5, -50}, {-5, -50}},
+                                                      {Radial, 0.875f, {-50, 40}, {-40, 50}},
+                                                      {Radial, 0.875f, {50, 40}, {-5, 50}},
+                                                      {Horizontal, 7.f, {95, 0}, {105, 0}}}) {
+        image->fillMode = mode;
+        image->SetFill(fill);
+        EXPECT_TRUE(Drawn(inside)) << fill;
+        EXPECT_FALSE(Drawn(outside)) << fill;
+    }
+}
+
+TEST_F(Meshing, ASlicedBarKeepsItsRoundEndsAtAnyFill) {
+    const Ref<Image> bar = AddWidget<Image>(canvas, {500, 0}, {1000, 64});
+    const auto pill = [](Painter& p) { p.Fill(Figure::Circle(p.Center(), 32), White); };
+    bar->sprite = Sprite::Painted("test/Pill", IVec2(64), pill, 32);
+    bar->fillMode = Image::FillMode::Horizontal;
+    for (const float end : {30.f, 400.f}) {
+        bar->SetFill(end / 1000);
+        EXPECT_TRUE(Drawn({2, 0}) && Drawn({end - 2, 0}) && Drawn({end / 2, 22})) << end;
+        EXPECT_FALSE(Drawn({3, 25}) || Drawn({end - 3, 25}) || Drawn({end + 2, 0})) << end;
+    }
+}
+
+TEST_F(Meshing, AScrollViewClipsWhatIsUnderIt) {
+    AddWidget<Image>(AddWidget<ScrollView>(canvas, Vec2(0), Vec2(200))->Owner(), {100, 100}, Vec2(300));
+    EXPECT_TRUE(Drawn({95, 95}));
+    EXPECT_FALSE(Drawn({105, 0}) || Drawn({0, 105}));
+}
+
+TEST_F(Meshing, WorldCanvasesGoFarToNearAndWhatCannotBeSeenIsLeftOut) {
+    for (const Vec3& at : {Vec3(0, 0, 10), Vec3(0, 0, 30), Vec3(90, 0, 20), Vec3(0, 0, -10)}) {
+        AddStretched<Image>(WorldCanvas(at));
+    }
+    AddStretched<Image>(canvas)->color = Transparent;
+    const UIFrame& frame = mesher.Build();
+    ASSERT_EQ(frame.world.vertices.size(), 8u);
+    EXPECT_EQ(frame.world.vertices.front().position.z, 30);
+    EXPECT_TRUE(frame.screen.vertices.empty());
+}
+
+TEST_F(Meshing, AFullAtlasStartsAfreshAndAStillFrameUploadsNothing) {
+    AddWidget<Text>(canvas, {0, 600}, {400, 100})->text = "汉堡 🍔";
+    const Ref<Image> image = AddWidget<Image>(canvas, Vec2(0), Vec2(0));
+    const auto red = [](Painter& p) { p.Fill(Figure::Circle(p.Center(), 300), Rgb(0xff0000)); };
+    image->sprite = Sprite::Painted("test/Large", IVec2(800), red);
+    for (float size = 700; size < 712; ++size) {
+        image->Get<UIRect>()->SetSizeDelta(Vec2(size));
+        EXPECT_EQ(ColorAt(mesher.Build().screen, Middle), Rgb(0xff0000));
+    }
+
+    const std::vector<UIBatch> batches = mesher.Build().screen.batches;
+    ASSERT_EQ(batches.size(), 1u);
+    const uint32_t version = batches[0].texture->Version();
+    EXPECT_EQ(mesher.Build().screen.batches[0].texture, batches[0].texture);
+    EXPECT_EQ(batches[0].texture->Version(), version);
+}
+
+using TextFitting = UIFixture;
+
+TEST_F(TextFitting, WrapsOrShrinksToStayInside) {
+    struct Case {
+        std::string text;
+        bool wraps;
+        Vec2 room;
+        bool shrinks;
+        std::vector<int> lettersPerLine;
+    };
+    Fonts fonts;
+    const Ref<Text> label = AddWidget<Text>({}, Vec2(0), Vec2(0));
+    for (const Case& c : {Case{"欢迎光临汉堡店", false, {170, 200}, true, {7}},
+                          {"欢迎光临汉堡店", true, {170, 200}, false, {4, 3}},
+                          {"欢迎光临，汉堡", true, {170, 200}, false, {3, 4}},
+                          {"欢迎光临汉堡店", true, {170, 70}, true, {5, 2}},
+                          {"tidy little diner", true, {210, 200}, false, {10, 5}},
+                          {"一\n❤\uFE0F二", false, {170, 200}, false, {1, 2}}}) {
+        SCOPED_TRACE(c.text);
+        label->text = c.text;
+        label->wraps = c.wraps;
+        const UIArea area{Vec2(0), c.room};
+        const TextLayout layout(*label, area, fonts);
+
+        std::map<float, int> byBaseline;
+        for (const auto& [glyph, pen] : layout.glyphs) {
+            ++byBaseline[-pen.y];
+            EXPECT_TRUE(area.Contains(pen) && area.Contains(pen + Vec2(glyph.advance, 0.8f) * layout.fontSize));
+        }
+        std::vector<int> counts;
+        for (const auto& line : byBaseline) counts.push_back(line.second);
+        EXPECT_EQ(counts, c.lettersPerLine);
+        EXPECT_EQ(layout.fontSize < label->fontSize, c.shrinks);
+    }
+}
+
+TEST(Fonts, NameTheCharactersThatTheyCannotDraw) {
+    Fonts fonts;
+    EXPECT_EQ(fonts.MissingGlyphs("汉堡 x2\n🍔❤\uFE0F"), "");
+    EXPECT_EQ(fonts.MissingGlyphs("a\u0e01b👨\u200d🍳\xe6"), "\u0e01\u200d\xe6");
+}
+
+}  // namespace
+}  // namespace test
