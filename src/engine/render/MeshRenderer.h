@@ -13,6 +13,7 @@ namespace engine {
 struct Material {
     bool lit = true;
     /// Blended, after everything solid, from low `order` to high and then from far to near.
+    /// So is any mesh whose renderer's colour has an alpha below 1.
     bool transparent = false;
     int order = 0;
     TexturePtr texture;
@@ -24,9 +25,9 @@ struct Material {
 
 enum class Shadow {
     None,
-    /// The sun's true shadow: for what stands still most of the time.
+    /// The sun's true shadow: for what is solid and stands still most of the time.
     Cast,
-    /// A soft patch on the ground below: for what keeps moving.
+    /// A soft patch on the ground (y = 0) below: for what keeps moving. A jointed model needs it on one mesh only.
     Blob,
 };
 

@@ -18,7 +18,9 @@ namespace {
 
 /// Just over the decals on the floor.
 constexpr float BlobHeight = 0.09f;
-constexpr float BlobSpread = 0.8f;
+/// A patch is this much wider than its mesh: by a share, and by a rim that lets it show around small things.
+constexpr float BlobSpread = 0.6f;
+constexpr float BlobRim = 0.2f;
 constexpr Color BlobColor{0.10f, 0.11f, 0.26f, 0.40f};
 /// A thing whose underside is this high has no patch any more.
 constexpr float BlobFadeHeight = 6;
@@ -197,11 +199,13 @@ void Scenery::AddBlobShadows(const View& view, float ground) {
         // The box in the world swells as its mesh turns; the mesh's own box does not.
         const Vec3 own = (*surface.mesh)->bounds.Size();
         const Vec2 sides(own.x * glm::length(surface.matrix[0]), own.z * glm::length(surface.matrix[2]));
-        const Vec2 size = glm::mix(sides, Vec2(std::max(sides.x, sides.y)), 0.5f) * (1 + BlobSpread);
+        const Vec2 size = glm::mix(sides, Vec2(std::max(sides.x, sides.y)), 0.5f) * (1 + BlobSpread) + BlobRim;
         const Vec3 center(surface.bounds.Center().x, ground + BlobHeight, surface.bounds.Center().z);
         const Vec3 reach = Vec3(1, 0, 1) * std::max(size.x, size.y) * 0.5f;
         const float strength = surface.color.a * Clamp01(1 - (surface.bounds.min.y - ground) / BlobFadeHeight);
-        if (strength == 0 || frustum.Test({center - reach, center + reach}) == Frustum::Overlap::None) continue;
+        if (strength == 0 || sides == Vec2(0) ||
+            frustum.Test({center - reach, center + reach}) == Frustum::Overlap::None)
+            continue;
 
         const float yaw = glm::degrees(std::atan2(-surface.matrix[0].z, surface.matrix[0].x));
         AddSquare(blobShadows, picture, Pose(center, AngleAxis(yaw, AxisY) * LyingFlat(), Vec3(size, 1)),
