@@ -19,7 +19,7 @@ constexpr std::string_view BridgeClass = "com.sornet.game.AndroidBridge";
 
 constexpr std::array RewardedPlacements{"coin_mfzs", "level_up_mfzs", "upgrade_dj_mfzs", "add_energy_mfzs", "home_mfzs",
                                         "shop_mfzs", "skin_mfzs",     "double_mfzs",     "fast_mfzs",       "buff_mfzs",
-                                        "dj_mfzs",   "box_mfzs",      "gift_mfzs",       "pass_mfzs"};
+                                        "dj_mfzs",   "box_mfzs",      "gift_mfzs",       "pass_mfzs",       "role_mfz"};
 constexpr std::array OtherPlacements{"level_up",     "level_win",     "level_fail",     "game_win", "game_fail",
                                      "activity_win", "activity_fail", "active_plaqueA", "banner",   "load_msg"};
 
