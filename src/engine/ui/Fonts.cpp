@@ -20,8 +20,9 @@ constexpr char32_t Replacement = 0xfffd;
 constexpr char32_t Joiner = 0x200d;
 /// Below this, a character that both fonts have (digits, arrows, ©) is text.
 constexpr char32_t FirstPictograph = 0x2600;
-/// How much wider the strokes of bold text are, in font sizes.
-constexpr float Boldness = 0.032f;
+/// How much wider the strokes of bold text are, in font sizes. Ideographs have less room for it.
+constexpr float LetterBoldness = 0.06f;
+constexpr float IdeographBoldness = 0.034f;
 /// FreeType counts in 64ths of a pixel.
 constexpr float Subpixels = 64;
 
@@ -88,9 +89,13 @@ struct Fonts::State {
         const uint32_t asText = FT_Get_Char_Index(text, character);
         const uint32_t asEmoji = FT_Get_Char_Index(emoji, character);
         if (asEmoji != 0 && (asText == 0 || character >= FirstPictograph)) return {asEmoji, true, EmojiSize};
-        if (FT_Load_Glyph(text, asText, FT_LOAD_NO_SCALE) != 0) return {};
-        return {asText, false, static_cast<float>(text->glyph->advance.x) / text->units_per_EM + Boldness / 2};
+        if (FT_Load_Glyph(text, asText, FT_LOAD_NO_SCALE | FT_LOAD_LINEAR_DESIGN) != 0) return {};
+        return {asText, false, LoadedAdvance() + LoadedBoldness() * 0.75f};
     }
+
+    /// Of the glyph that was loaded last, scaled or not.
+    float LoadedAdvance() const { return static_cast<float>(text->glyph->linearHoriAdvance) / text->units_per_EM; }
+    float LoadedBoldness() const { return LoadedAdvance() < 1 ? LetterBoldness : IdeographBoldness; }
 };
 
 Fonts::Fonts() : state(std::make_unique<State>()) {
@@ -124,11 +129,11 @@ std::string Fonts::MissingGlyphs(std::string_view text) {
 Fonts::Raster Fonts::Rasterize(uint32_t index, Style style) {
     const FT_Face face = state->text;
     FT_Set_Char_Size(face, 0, std::lround(style.pixelSize * Subpixels), 0, 0);
-    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_LINEAR_DESIGN) != 0) return {};
     if (style.bold) {
-        const FT_Pos extra = std::lround(style.pixelSize * Boldness * Subpixels);
+        const FT_Pos extra = std::lround(style.pixelSize * state->LoadedBoldness() * Subpixels);
         FT_Outline_Embolden(&face->glyph->outline, extra);
-        FT_Outline_Translate(&face->glyph->outline, -extra / 4, -extra / 2);
+        FT_Outline_Translate(&face->glyph->outline, -extra / 8, -extra / 2);
     }
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
 

@@ -27,45 +27,61 @@ std::vector<Color> SqueezeAndTranspose(const std::vector<Color>& source, IVec2 s
     return result;
 }
 
+std::vector<Color> Scaled(const Texture& picture, IVec2 size) {
+    std::vector<Color> colors(picture.Pixels().size());
+    std::ranges::transform(picture.Pixels(), colors.begin(), Unpack);
+    return SqueezeAndTranspose(SqueezeAndTranspose(colors, picture.Size(), size.x), {picture.Size().y, size.x}, size.y);
+}
+
+std::vector<Color> BlurAndTranspose(const std::vector<Color>& source, IVec2 size) {
+    std::vector<Color> result(source.size());
+    for (int y = 0; y < size.y; ++y) {
+        const auto at = [&](int x) { return source[static_cast<size_t>(y * size.x + std::clamp(x, 0, size.x - 1))]; };
+        for (int x = 0; x < size.x; ++x) {
+            result[static_cast<size_t>(x * size.y + y)] = (at(x - 1) + at(x) + at(x + 1)) * (1.f / 3);
+        }
+    }
+    return result;
+}
+
+Vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
+
 }  // namespace
 
 Texture Resampled(const Texture& picture, IVec2 size) {
     if (size == picture.Size()) return picture;
-    std::vector<Color> colors(picture.Pixels().size());
-    std::ranges::transform(picture.Pixels(), colors.begin(), Unpack);
-    colors = SqueezeAndTranspose(colors, picture.Size(), size.x);
-    colors = SqueezeAndTranspose(colors, {picture.Size().y, size.x}, size.y);
     Texture result(size);
-    std::ranges::transform(colors, result.Pixels().begin(), Pack);
+    std::ranges::transform(Scaled(picture, size), result.Pixels().begin(), Pack);
     return result;
 }
 
 Texture Doubled(const Texture& picture) {
-    constexpr int Reach = 2;
-    const Texture soft = Resampled(picture, picture.Size() * 2);
-    const IVec2 size = soft.Size();
-    const auto at = [&, pixels = soft.Pixels()](int x, int y) {
-        const Rgba8 pixel =
-            pixels[static_cast<size_t>(std::clamp(y, 0, size.y - 1) * size.x + std::clamp(x, 0, size.x - 1))];
-        return Vec4(pixel.r, pixel.g, pixel.b, pixel.a);
+    constexpr float Tightening = 2.2f;
+    const IVec2 size = picture.Size() * 2;
+    const auto blurred = [&](const std::vector<Color>& colors) {
+        return BlurAndTranspose(BlurAndTranspose(colors, size), {size.y, size.x});
     };
+    // The first blur takes away the steps of the original's pixels; the second shows where the edges are.
+    const std::vector<Color> enlarged = Scaled(picture, size);
+    const std::vector<Color> smooth = blurred(enlarged);
+    const std::vector<Color> soft = blurred(blurred(smooth));
+
     Texture result(size);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            // Pushed away from the mean of its neighbours, but never beyond them, which would draw a halo.
-            const Vec4 own = at(x, y);
-            Vec4 low = own;
-            Vec4 high = own;
-            Vec4 sum{0};
-            for (const Vec4& near : {at(x - Reach, y), at(x + Reach, y), at(x, y - Reach), at(x, y + Reach)}) {
+            // Never beyond the colours around it, which would draw a halo.
+            Vec4 low{1};
+            Vec4 high{0};
+            for (const IVec2& step : {IVec2(-1, -1), IVec2(1, -1), IVec2(-1, 1), IVec2(1, 1), IVec2(0)}) {
+                const IVec2 at = glm::clamp(IVec2(x, y) + step * 2, IVec2(0), size - 1);
+                const Vec4 near = Channels(enlarged[static_cast<size_t>(at.y * size.x + at.x)]);
                 low = glm::min(low, near);
                 high = glm::max(high, near);
-                sum += near;
             }
-            const Vec4 smooth = (2.f * own + at(x - 1, y) + at(x + 1, y) + at(x, y - 1) + at(x, y + 1)) / 6.f;
-            const Vec4 sharp = glm::clamp(smooth + (smooth - sum / 4.f) * 2.f, low, high) / 255.f;
-            const Vec3 color = glm::min(Vec3(sharp), sharp.a);
-            result.SetPixel(x, y, {color.r, color.g, color.b, sharp.a});
+            const auto i = static_cast<size_t>(y * size.x + x);
+            const Vec4 tight = glm::clamp(Channels(smooth[i] + (smooth[i] - soft[i]) * Tightening), low, high);
+            const Vec3 color = glm::min(Vec3(tight), tight.a);
+            result.SetPixel(x, y, {color.r, color.g, color.b, tight.a});
         }
     }
     return result;

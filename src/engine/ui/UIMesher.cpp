@@ -50,7 +50,7 @@ void WithinFill(UISurface surface, const Image& image, const UIArea& area, Draw 
             draw(rightHalf);
         }
         surface.Cut(area.Center(), {fill > 0.5f ? -1 : 1, 0});
-        surface.Cut(area.Center(), {-std::cos(2 * Pi * fill), std::sin(2 * Pi * fill)});
+        surface.CutSoftly(area.Center(), {-std::cos(2 * Pi * fill), std::sin(2 * Pi * fill)});
     }
     draw(surface);
 }

@@ -81,6 +81,11 @@ Vec2 UISurface::Snapped(Vec2 point) const {
     return atRest ? (glm::floor(point * resolution + origin + 0.501f) - origin) / resolution : point;
 }
 
+void UISurface::CutSoftly(Vec2 point, Vec2 normal) {
+    softCut = Vec3(normal, -glm::dot(normal, point)) * resolution + Vec3(0, 0, 0.5f);
+    cuts.push_back(*softCut);
+}
+
 void UISurface::Quad(const UIArea& area, const AtlasRegion& region, Color color, Ref<Camera> camera) {
     if (area.IsEmpty()) return;
     const Corner quad[] = {{area.min, {region.uvMin.x, region.uvMax.y}},
@@ -99,16 +104,19 @@ void UISurface::Quad(const UIArea& area, const AtlasRegion& region, Color color,
     if (batches.empty() || batches.back().texture != region.texture || batches.back().camera != camera) {
         batches.push_back({region.texture, camera});
     }
-    Emit(polygon, color, batches.back());
+    if (!softCut) return Emit(polygon, color, batches.back());
+    const Vec3 opaque = *softCut - AxisZ;
+    Emit(Clipped(polygon, opaque), color, batches.back());
+    Emit(Clipped(polygon, -opaque), color, batches.back());
 }
 
 void UISurface::Emit(std::span<const Corner> polygon, Color color, UIBatch& batch) {
     const auto first = static_cast<uint32_t>(list->vertices.size());
-    const Rgba8 packed = Pack(color);
     for (const Corner& corner : polygon) {
         Vec3 position = matrix * Vec4(corner.position, 0, 1);
         if (onScreen) position.z = 0;
-        list->vertices.push_back({position, corner.uv, packed, grey ? 1.f : 0.f});
+        const float opacity = softCut ? Clamp01(Side(*softCut, corner.position)) : 1;
+        list->vertices.push_back({position, corner.uv, Pack(color.WithAlpha(color.a * opacity)), grey ? 1.f : 0.f});
     }
     for (uint32_t i = 2; i < polygon.size(); ++i) {
         list->indices.insert(list->indices.end(), {first, first + i - 1, first + i});

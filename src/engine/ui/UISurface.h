@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
 
     /// From now on keeps only what lies on the side of `point` to which `normal` points.
     void Cut(Vec2 point, Vec2 normal) { cuts.emplace_back(normal, -glm::dot(normal, point)); }
+    /// The same with a smooth edge, for a slanted cut. `normal` has a length of 1. A surface has at most one.
+    void CutSoftly(Vec2 point, Vec2 normal);
     /// `camera`, when set, is shown instead of the region's texture.
     void Quad(const UIArea& area, const AtlasRegion& region, Color color, Ref<Camera> camera = {});
 
@@ -49,6 +52,8 @@ private:
     DrawList* list;
     Mat4 matrix;
     std::vector<Vec3> cuts;
+    /// Gives the opacity at a point, which rises from 0 to 1 within a pixel.
+    std::optional<Vec3> softCut;
     float resolution = 1;
     bool onScreen;
     bool grey;
