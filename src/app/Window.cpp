@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "engine/Application.h"
 #include "engine/base/Error.h"
+#include "engine/ui/Widgets.h"
 
 namespace app {
 namespace {
@@ -71,6 +72,10 @@ Window::Window(std::optional<IVec2> size) : window(nullptr, SDL_DestroyWindow), 
 }
 
 void Window::PumpEvents() {
+    // An input method that stayed on would swallow the direction keys.
+    const bool typing = bool(InputField::Focused());
+    if (typing != bool(SDL_IsTextInputActive())) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) closeRequested = true;
         if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event);

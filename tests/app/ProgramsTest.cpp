@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/Application.h"
+#include "engine/base/Numbers.h"
+#include "engine/storage/SaveFolder.h"
+#include "host/Files.h"
+#include "support/TestWorld.h"
+
+namespace test {
+namespace {
+
+using namespace testing;
+using Json = nlohmann::json;
+
+/// The built programs, started by a shell as a user would.
+class Programs : public Test {
+protected:
+    struct Outcome {
+        int status = 0;
+        std::vector<std::string> lines;
+    };
+
+    void Write(const std::string& name, const std::string& content) { std::ofstream(folder.Path() / name) << content; }
+
+    Outcome Shell(const std::string& script) {
+        const int status = std::system(
+            fmt::format("cd '{}'; PATH='{}':$PATH; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER SDL_AUDIODRIVER\n"
+                        "({}) >output 2>&1",
+                        folder.Path().string(), engine::Application::AssetFolder().parent_path().string(), script)
+                .c_str());
+        std::vector<std::string> lines = engine::Split(host::ReadFile(folder.Path() / "output").value(), '\n');
+        lines.pop_back();
+        return {WEXITSTATUS(status), lines};
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Programs, BadInputGivesOneLineAndAFailure) {
+    Write("bad.json", R"({"publisher": {"channel": 5}})");
+    const engine::SaveFolder taken(folder.Path() / "taken");
+    const std::pair<const char*, const char*> cases[]{
+        {"diner --fly", "--fly"},
+        {"diner --data save --size 540", "--size"},
+        {"diner --data save --settings bad.json", R"(bad.json: "publisher.channel")"},
+        {"diner --data save --settings absent.json", "absent.json"},
+        {"diner --data save --scene Moon", "Moon"},
+        {"diner --data taken", "Another game"},
+        {"diner --data bad.json", "data folder"},
+        {"diner --data save", "No display"},
+        {"SDL_VIDEODRIVER=dummy diner --data save", "OpenGL ES 3"},
+        {"playtest --seed x", "--seed"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        const Outcome outcome = Shell(command);
+        EXPECT_EQ(outcome.status, EXIT_FAILURE) << command;
+        EXPECT_THAT(outcome.lines, ElementsAre(HasSubstr(complaint))) << command;
+    }
+}
+
+TEST_F(Programs, DinerOpensAWindowAndEndsQuietlyOnASignal) {
+    Write("visit.sh", R"(
+        diner --data save --size 270x480 & game=$!
+        timeout 60 xdotool search --sync --name 'Tidy Diner' >/dev/null || echo 'No window'
+        sleep 2
+        kill -TERM $game
+        wait $game)");
+    const Outcome outcome = Shell("xvfb-run --auto-servernum sh visit.sh");
+    EXPECT_EQ(outcome.status, EXIT_SUCCESS);
+    EXPECT_THAT(outcome.lines, IsEmpty());
+}
+
+TEST_F(Programs, PlaytestAnswersEveryLineWithOneLineOfJson) {
+    const std::vector<std::pair<std::string, bool>> script{
+        {"wait 1", false},
+        {"dance", false},
+        {R"(set {"a": 1, "b": 1.0, "c": "1"})", true},
+        {R"(set {"a": true})", false},
+        {R"(settings {"tuningUrl": 1})", false},
+        {"launch", true},
+        {"launch", false},
+        {"wait soon", false},
+        {"touch sideways 1 1", false},
+        {"tap \xFF", false},
+        {"wait 0.5", true},
+        {"kill", true},
+        {"keys", true},
+    };
+    std::string commands;
+    for (const auto& step : script) commands += step.first + "\n";
+    Write("commands", commands);
+
+    const Outcome outcome = Shell("playtest <commands");
+    ASSERT_EQ(outcome.lines.size(), script.size());
+    for (size_t i = 0; i < script.size(); ++i) {
+        EXPECT_EQ(Json::parse(outcome.lines[i]).at("ok"), script[i].second) << script[i].first << outcome.lines[i];
+    }
+    EXPECT_THAT(outcome.lines.back(), HasSubstr(R"("a":1,"b":1.0,"c":"1")"));
+}
+
+}  // namespace
+}  // namespace test
