@@ -39,6 +39,20 @@ Sprite RoundedSprite();
 Sprite DiscSprite();
 /// A nine-sliced button face with a gloss and a darker lip. Green buys, blue watches an advertisement, grey is off.
 Sprite ButtonSprite(Color color);
+/// A glossy round button face.
+Sprite BadgeSprite(Color color);
+/// A nine-sliced, bordered tile with a soft shadow, for what stands out on a card.
+Sprite TileSprite(Color color);
+/// A white tick in a green disc.
+Sprite TickIcon();
+/// A fat yellow arrow that points up.
+Sprite ArrowIcon();
+/// An emoji with a drop shadow, which lifts it off a coloured ground.
+Sprite Sticker(const std::string& glyph);
+
+inline const Vec2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1};
+inline const Vec2 Left{0, 0.5f}, Right{1, 0.5f};
+inline const Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 
 /// A dormant object with a rectangle: the root of a template.
 Ref<Object> MakeGroup(std::string name, const Box& box = {});
@@ -93,7 +107,8 @@ struct PanelParts {
 };
 PanelParts MakePanel(std::string name, Vec2 cardSize, Color ribbon, std::string title, Sprite titleIcon = {});
 
-// In the world, 100 canvas units are one unit of the floor.
+// In the world, 100 canvas units are one unit of the floor: the canvas objects below have the scale 0.01, so to pop
+// one, scale its parent or a child.
 
 /// A world canvas that faces the camera, over the meshes.
 Ref<Object> AddBillboard(Ref<Object> parent, std::string name, Vec3 at, Vec2 size);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "content/screens/Kit.h"
+
+// The kit's paintings that only its own widgets and the HUD show.
+namespace content::ui {
+
+Color Lighter(Color color, float amount);
+/// Darker and more saturated, as a painted shade is.
+Color Deeper(Color color, float amount);
+
+/// Nine-sliced, with `CardMargin` of shadow around it.
+Sprite CardSprite();
+inline constexpr float CardMargin = 24;
+/// Stretches only sideways: show it `RibbonHeight` high.
+Sprite RibbonSprite(Color color);
+inline constexpr float RibbonHeight = 170;
+/// White capsules, to be tinted. The second is shaded like a filled tube.
+Sprite CapsuleSprite();
+Sprite BarSprite();
+Sprite CrossSprite();
+Sprite HintSprite();
+Sprite RaysSprite();
+/// Its finger tip is at `HandTip`, in fractions.
+Sprite HandSprite();
+inline const Vec2 HandTip{0.25f, 0.93f};
+Sprite BubbleSprite();
+Sprite BubbleTailSprite();
+/// For a rectangle of that size in canvas units.
+Sprite DashedSprite(Vec2 size);
+
+}  // namespace content::ui
