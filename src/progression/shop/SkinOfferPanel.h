@@ -6,7 +6,7 @@ namespace game {
 
 struct ShopItem;
 
-/// Presents one skin. It starts hidden, and so does `btnFreeTutorial`. The scene binds the two buttons to their
+/// Presents one skin. It starts hidden, and shows one of its two buttons. The scene binds the two buttons to their
 /// methods, and makes the close control hide the panel.
 class SkinOfferPanel final : public GamePanel {
 public:

@@ -50,7 +50,7 @@ private:
     static const Family Cleaners;
 
     void OnCreate() override;
-    void AdvanceQuests() override;
+    std::optional<QuestType> AdvancedQuest() const override { return QuestType::UpgradeAssistant; }
 };
 
 }  // namespace game

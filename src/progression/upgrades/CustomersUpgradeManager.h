@@ -30,7 +30,7 @@ private:
     static const Family Customers;
 
     void OnCreate() override;
-    void AdvanceQuests() override;
+    std::optional<QuestType> AdvancedQuest() const override { return QuestType::UpgradeAssistant; }
 };
 
 }  // namespace game

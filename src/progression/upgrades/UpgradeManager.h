@@ -56,7 +56,7 @@ private:
     static const Family Characters;
 
     void OnCreate() override;
-    void AdvanceQuests() override;
+    std::optional<QuestType> AdvancedQuest() const override;
     bool InterstitialFollows(Stat bought) const override;
     void OnCameraArrived();
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Game.h"
+#include "progression/retention/QuestType.h"
 #include "tuning/RemoteConfigManager.h"
 
 namespace game {
@@ -35,6 +37,7 @@ public:
     /// These parse a price list: keep them out of per-frame code.
     int MaxLevel(Stat stat) const;
     int Cost(Stat stat) const;
+    bool CanAfford(Stat stat) const;
     /// Whether the coins cover some price above 0.
     bool HasAffordableUpgrade() const;
 
@@ -62,6 +65,8 @@ protected:
 
     explicit UpgradeModel(const Family& family) : family(family) {}
 
+    static Ref<RemoteConfigManager> Tuning() { return RemoteConfigManager::Instance(); }
+
     /// Fixes the save keys, and writes every level back so that a new save holds them all.
     void LoadLevels(const std::string& keyPrefix);
     void HoldLevelsWithinMaximum();
@@ -78,7 +83,7 @@ protected:
 private:
     static constexpr size_t StatCount = 6;
 
-    virtual void AdvanceQuests() {}
+    virtual std::optional<QuestType> AdvancedQuest() const { return {}; }
     virtual bool InterstitialFollows(Stat /*bought*/) const { return true; }
 
     const std::string& Key(Stat stat) const { return keys.at(static_cast<size_t>(stat)); }

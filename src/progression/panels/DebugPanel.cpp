@@ -1,0 +1,37 @@
+#include "progression/panels/DebugPanel.h"
+
+#include "engine/services/Device.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Widgets.h"
+#include "platform/sdk/Crypto.h"
+#include "progression/panels/Rewards.h"
+#include "progression/panels/ToggleKnob.h"
+
+namespace game {
+
+namespace {
+
+constexpr char DeviceKey[] = "DeviceID";
+
+}  // namespace
+
+std::string DebugPanel::DeviceID() { return Prefs::GetString(DeviceKey, GetDeviceID()); }
+void DebugPanel::SetDeviceID(std::string_view value) { Prefs::SetString(DeviceKey, value); }
+std::string DebugPanel::GetDeviceID() { return Crypto::Md5Hex(Services::GetDevice().UniqueIdentifier()); }
+
+void DebugPanel::OnEnable() {
+    rvToggleImage->sprite = toggleOnImage;
+    ToggleKnob::Place(handleRv, true);
+    deviceIDField->label->text = DeviceID();
+}
+
+void DebugPanel::OnRVButtonClicked() {
+    rvToggleImage->sprite = toggleOnImage;
+    ToggleKnob::Slide(handleRv, true);
+}
+
+void DebugPanel::AddMoney(int value) { Rewards::GrantCoins(value); }
+
+void DebugPanel::OnReadConfig() { SetDeviceID(deviceIDField->label->text); }
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace game {
+
+/// The steps that every offer takes with the wallet, the advertisements and the analytics. All of them also work once
+/// the panel that asked is gone.
+namespace Rewards {
+
+/// `reward` may run after the panel or its scene is gone: it captures `Ref`s and values, never `this`.
+void WatchAd(std::string_view placement, std::function<void()> reward);
+/// A second from now, if one is ready.
+void ShowInterstitial(std::string_view placement);
+void CloseNativeAd();
+
+/// Adds and saves the coins, and sends that many icons flying into the HUD's counter.
+void GrantCoins(int64_t amount, int flyingIcons = 0);
+/// Counts one more coin reward earned by an advertisement, and reports the count.
+void ReportMoneyFromAd();
+
+}  // namespace Rewards
+
+}  // namespace game
