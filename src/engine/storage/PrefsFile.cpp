@@ -78,6 +78,7 @@ PrefTable PrefsFile::Read() {
     PrefTable values;
     Statement rows(database.get(), "SELECT key, value FROM prefs");
     while (rows.NextRow()) values.insert_or_assign(rows.Text(0), rows.Value(1));
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return values;
 }
 
