@@ -130,7 +130,7 @@ Sprite HandSprite() {
                              Figure::Line({129, 84}, {129, 108}, 25) | Figure::Line({149, 95}, {147, 118}, 22) |
                              Figure::Line({44, 100}, {76, 134}, 28) | Figure::RoundedRect({111, 124}, {94, 64}, 30);
         PaintBody(p, tilted(glove), Edge, {White, Rgb(0xdfe6f5)});
-        for (const Vec2 crease : {Vec2(94, 72), Vec2(118, 77), Vec2(140, 87)}) {
+        for (const Vec2& crease : {Vec2(94, 72), Vec2(118, 77), Vec2(140, 87)}) {
             p.Fill(tilted(Figure::Line(crease, crease + Vec2(0, 20), 4)), Edge);
         }
         PaintBody(p, tilted(Figure::RoundedRect({111, 162}, {70, 18}, 8)), Edge, {Lighter(Blue, 0.3f), Blue});
