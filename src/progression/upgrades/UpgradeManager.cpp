@@ -25,7 +25,7 @@ const UpgradeModel::Family UpgradeManager::Characters{
     .totalLevelSuffix = "-TotalLevel",
 };
 
-UpgradeManager::UpgradeManager() : UpgradeModel(Characters) {}
+UpgradeManager::UpgradeManager() : WorkerUpgradeModel(Characters) {}
 
 void UpgradeManager::OnCreate() {
     LoadLevels(ToString(Loader::Instance()->CurrentArea()) + Owner()->name);
