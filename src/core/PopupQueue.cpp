@@ -5,7 +5,10 @@
 namespace game {
 
 bool PopupQueue::Contains(Ref<Object> panel) const {
-    return panel && std::ranges::find(entries, panel, &Popup::gameObject) != entries.end();
+    // The entry of a panel that has closed lingers until the next step, and will not open it again.
+    return panel && std::ranges::any_of(entries, [panel](const Popup& entry) {
+               return entry.gameObject == panel && (!entry.isShown || panel->ActiveInHierarchy());
+           });
 }
 
 void PopupQueue::Step() {

@@ -80,8 +80,16 @@ void AssembleRestaurant(Ref<Object> root) {
 }  // namespace
 
 void BareRestaurant::Launch(const Keys& saved) {
-    GameDefinition game{.scenes = {{1, {"Loader", AssembleLoader}}}, .firstScene = 1};
-    for (int index = 2; index <= TutorialScene; ++index) game.scenes[index] = {"Restaurant", AssembleRestaurant};
+    const auto loader = [this](Ref<Object> root) {
+        AssembleLoader(root);
+        FurnishLoader(root);
+    };
+    const auto restaurant = [this](Ref<Object> root) {
+        AssembleRestaurant(root);
+        FurnishRestaurant(root);
+    };
+    GameDefinition game{.scenes = {{1, {"Loader", loader}}}, .firstScene = 1};
+    for (int index = 2; index <= TutorialScene; ++index) game.scenes[index] = {"Restaurant", restaurant};
     game.beforeSplashHooks = {[&] {
         for (const auto& [key, value] : saved) Prefs::Set(key, value);
     }};

@@ -27,6 +27,10 @@ protected:
     /// Runs until the restaurant has had its first frame. A second call kills the first game.
     void Launch(const Keys& saved = {});
 
+    /// For what a test adds to the two kinds of scene, before they wake.
+    virtual void FurnishLoader(engine::Ref<engine::Object> /*root*/) {}
+    virtual void FurnishRestaurant(engine::Ref<engine::Object> /*root*/) {}
+
     static engine::Ref<game::GameManager> Game() { return game::GameManager::Instance(); }
     static engine::Ref<game::UIManager> Hud() { return game::UIManager::Instance(); }
     static engine::Ref<game::CharacterMovement> Player() { return game::CharacterMovement::Instance(); }
