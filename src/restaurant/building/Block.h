@@ -91,7 +91,7 @@ private:
 
     void RevealAsNew();
     void ShowBuilding(bool built);
-    Vec3 BuildingOriginalScale();
+    void RememberBuildingScale();
     const std::string& BuildingKey() const;
     SavedValue<bool> BuilderFlag() const;
 

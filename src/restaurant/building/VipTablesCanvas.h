@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Makes the `Canvas` on its object, which holds the VIP menus, a world canvas in front of the furniture.
+/// On the world canvas of the VIP menus: turns it to the camera, in front of the furniture.
 class VipTablesCanvas final : public Component {
 private:
     void OnCreate() override;

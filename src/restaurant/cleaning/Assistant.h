@@ -17,8 +17,8 @@ class Trash;
 ///
 /// Its object carries the collider that meets the tables and the bins, and the `NavAgent` is on it or above it. It
 /// rests where it stands when it is first shown, so its block has `scaleUpOnCreate` off. Pieces are stacked from the
-/// local height of `stackParent` upwards, in that object's space. In the controller "IdleSwim" comes before "Swim", and
-/// both before "Walk" and "Idle".
+/// local height of `stackParent` upwards, in that object's space. Exactly one of "Walk", "Idle", "Swim" and "IdleSwim"
+/// is set.
 class Assistant final : public Component, public ITrashTaker, public IWorker, public IWaterAnim {
 public:
     Ref<Object> stackParent;
@@ -38,7 +38,7 @@ public:
     /// The seat that it works at, or worked at last.
     Ref<Block> TargetBlock() const { return targetBlock; }
     /// On its way to that seat, or at it.
-    bool WorksAt(Ref<Block> block) const { return errand == Errand::Seat && targetBlock == block; }
+    bool WorksAt(Ref<Block> block) const { return isAtWork && targetBlock == block; }
 
     int GetCapacity() const override;
     int GetCurrentStackCount() const override { return static_cast<int>(trashStack.size()); }
@@ -58,8 +58,6 @@ public:
     void OnCheckUpgradeStatus();
 
 private:
-    enum class Errand { NotStarted, Seat, Away };
-
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
@@ -80,9 +78,9 @@ private:
     Ref<NavAgent> agent;
     Ref<Block> targetBlock;
     std::vector<Ref<Trash>> trashStack;
-    Errand errand = Errand::NotStarted;
     Vec3 restPosition{0};
     float waitTime = 0;
+    bool isAtWork = false;
     bool sentHome = false;
     bool inWater = false;
 };

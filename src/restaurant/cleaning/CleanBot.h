@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Game.h"
 #include "engine/base/Color.h"
 
@@ -26,11 +28,14 @@ public:
     void ActiveRotators(bool active);
     /// Leaves the navigation mesh and glides into its dock.
     void Dock();
+    /// The same at once.
+    void Park();
     void OnUpgradeSpeed();
     void OnUpgradeRange();
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnTriggerEnter(Ref<Collider> other) override;
     void OnTriggerExit(Ref<Collider> other) override;
@@ -42,7 +47,8 @@ private:
 
     RoutineHandle patrol;
     Vec3 home{0};
-    Color lightColor = White;
+    std::optional<Color> lightColor;
+    bool isWorking = false;
 };
 
 }  // namespace game

@@ -69,8 +69,9 @@ private:
     Routine TurnDirtyAfterInvestor();
     void TurnDirty();
     void ZoomOnCleanBot();
-    void HideAlerts();
-    void StoreSnapshots();
+
+    void BeginCleaning();
+    void RestoreDustTextures();
 
     void OnPlayerAtStation();
     Routine WatchScrub();
@@ -79,7 +80,7 @@ private:
     void ShowPurchaseCleanUpPopup();
 
     void PrepareForRobot();
-    void StartRobot();
+    void SetRobotWorking(bool working);
     Routine StartRobotForGood();
     Routine FadeDustOut();
     void UnlockCustomersQ();

@@ -12,7 +12,7 @@ class Trash;
 
 /// A bin, which takes any amount and pays nothing: the giver pays itself.
 ///
-/// Its object is tagged "TrashBin", carries the trigger, and stands under a `Station` whose assistant destination lies
+/// Its object is tagged "TrashBin", and carries the trigger and a `Station`, whose assistant destination lies
 /// inside that trigger. It is shown only once the bin is built. Any collider opens the lid.
 class TrashBinManager final : public Component, public ITrashTaker {
 public:

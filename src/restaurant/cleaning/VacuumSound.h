@@ -3,6 +3,7 @@
 namespace game {
 
 void StartVacuumSound();
+void StopVacuumSound();
 /// With the sound of the motor running down.
 void EndVacuumSound();
 

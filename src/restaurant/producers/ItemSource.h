@@ -9,7 +9,7 @@ namespace game {
 class TakerGiver;
 
 /// What all producers share: they make items of their container's type, which jump from the producer's position into
-/// it. A producer works whenever its own object is shown.
+/// it. It works while both its own object and the container are shown.
 class ItemSource : public Component, public IResturantItemType {
 public:
     /// A giver with a slot for each item of the largest capacity. Where the player takes from it, its object carries a
@@ -24,6 +24,8 @@ public:
     void ActiveTutorial(bool active);
 
 protected:
+    /// In a container that is shown.
+    bool HasRoom() const;
     /// Answers whether the container took it.
     bool MakeItem();
     /// One frame's work towards the next item, while there is room. Answers whether it was made.

@@ -5,6 +5,7 @@
 namespace game {
 
 class Block;
+class Yoyo;
 
 /// Lets a hammock swing only while its block is busy.
 class HammockAnimation final : public Component {

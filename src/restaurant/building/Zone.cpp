@@ -1,0 +1,23 @@
+#include "restaurant/building/Zone.h"
+
+#include "core/IfPresent.h"
+
+namespace game {
+
+SavedValue<bool> Zone::Flag() const { return {"Zone_" + zone->name + "_Unlocked"}; }
+
+bool Zone::IsUnlocked() const { return Flag().Get(); }
+
+void Zone::OnCreate() {
+    if (IsUnlocked()) return UnlockBuilding();
+    zone->SetActive(false);
+    SetShown(builder, true);
+}
+
+void Zone::UnlockBuilding() {
+    zone->SetActive(true);
+    Flag().Set(true);
+    Destroy(builder);
+}
+
+}  // namespace game
