@@ -10,7 +10,7 @@ namespace {
 
 /// The player or an assistant; empty for anybody else.
 Ref<IWaterAnim> StaffAt(Ref<Collider> other) {
-    if (other->HasTag(Tags::Swimmer)) return other->Get<IWaterAnim>();
+    if (other->HasTag(Tags::Swimmer)) return other->GetInParent<IWaterAnim>();
     return other->HasTag(Tags::AssistantSwimmer) ? other->GetInChildren<IWaterAnim>() : nullptr;
 }
 

@@ -29,14 +29,19 @@ UpgradeOffer::Widgets AddRow(Ref<Object> card, const UpgradeTrack& track, float 
 
 }  // namespace
 
-Ref<Object> AddPad(Ref<Object> parent, std::string name, Vec3 at, Sprite icon, Color color, float width) {
-    const Ref<Object> pad = parent->AddChild(std::move(name), at);
-    AddSensor(pad, Vec2(width - 0.4f), Layer::BackStack);
+Ref<Object> AddPadDecal(Ref<Object> parent, Vec3 at, Sprite icon, Color color, float width) {
     const Vec2 size(width * 100);
-    const Ref<Object> decal = AddFloorDecal(pad, "Decal", AxisY * 0.04f, size);
+    const Ref<Object> decal = AddFloorDecal(parent, "Decal", at + AxisY * 0.04f, size);
     AddPlate(decal, "Shade", {{}, size - 12.0f}, color.WithAlpha(0.6f));
     AddDashedOutline(decal, "Outline", {{}, size});
     AddIcon(decal, "Icon", {{}, size * 0.6f}, std::move(icon));
+    return decal;
+}
+
+Ref<Object> AddPad(Ref<Object> parent, std::string name, Vec3 at, Sprite icon, Color color, float width) {
+    const Ref<Object> pad = parent->AddChild(std::move(name), at);
+    AddSensor(pad, Vec2(width - 0.4f), Layer::BackStack);
+    AddPadDecal(pad, Vec3(0), std::move(icon), color, width);
     return pad;
 }
 

@@ -25,7 +25,10 @@ struct UpgradeMenuParts {
 /// The small menu that pops up over a pad while the player stands on it. Both are children of `parent`.
 UpgradeMenuParts AddUpgradeMenu(Ref<Object> parent, Vec3 padAt, const std::vector<UpgradeTrack>& tracks);
 
-/// A dashed square on the floor with an icon, and a trigger on its object that meets the player's back stack.
+/// A dashed square on the floor. Its child "Icon" shows the icon.
+Ref<Object> AddPadDecal(Ref<Object> parent, Vec3 at, Sprite icon, Color color, float width);
+
+/// Such a square, with a trigger on its object that meets the player's back stack.
 Ref<Object> AddPad(Ref<Object> parent, std::string name, Vec3 at, Sprite icon, Color color, float width = 1.6f);
 
 }  // namespace content
