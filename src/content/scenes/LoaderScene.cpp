@@ -18,7 +18,8 @@ namespace content {
 void AssembleLoader(const std::vector<RestaurantPlan>& plans, const Catalogues& catalogues, bool autoLoad,
                     Ref<Object> root) {
     const auto prefs = AddManager<PlayerPrefsManager>(root, "PlayerPrefsManager");
-    for (const RestaurantPlan& plan : plans) prefs->areasMaxProgress.at(static_cast<size_t>(plan.restaurant)) = plan.maxStars;
+    for (const RestaurantPlan& plan : plans)
+        prefs->areasMaxProgress.at(static_cast<size_t>(plan.restaurant)) = plan.maxStars;
     AddManager<RemoteConfigManager>(root, "RemoteConfigManager");
 
     const auto loader = AddManager<Loader>(root, "Loader");
@@ -34,7 +35,7 @@ void AssembleLoader(const std::vector<RestaurantPlan>& plans, const Catalogues& 
     meta->stackBoosterPrefab = [] { return MakeBoosterPickup(BoosterType::Stack2X); };
 
     AddManager<ShopManager>(root, "ShopManager")->shopItems = catalogues.shopItems;
-    AddManager<QuestManager>(root, "QuestManager")->allQuests = catalogues.quests;
+    AddManager<QuestManager>(root, "QuestManager");
     AddManager<OfflineEarningManager>(root, "OfflineEarningManager");
     AddManager<UnifiedNotificationManager>(root, "UnifiedNotificationManager");
 }

@@ -70,7 +70,8 @@ Vec3 InFrontOf(const Seating& seating) { return {0, 0, -seating.footprint.y / 2 
 
 /// Gives a seat that nobody cleans its one place, inside the trigger on `seat`.
 void SeatOneGuestAt(Ref<Object> blockObject, Ref<Object> seat, Vec3 approach) {
-    blockObject->Get<Station>()->customerDestinations = {seat->AddChild("Place", approach)->Add<GeneralCustomerIntract>()};
+    blockObject->Get<Station>()->customerDestinations = {
+        seat->AddChild("Place", approach)->Add<GeneralCustomerIntract>()};
     blockObject->Get<Block>()->assistantSelectable = false;
 }
 
@@ -156,7 +157,9 @@ void BuildVipTable(Site& site, const Piece& piece, Ref<Object> object) {
     AddVipMenu(table, piece.other ? object->ToLocal(*piece.other) : Vec3(0, 0, -3));
 }
 
-void BuildSunbeds(Site& site, const Piece& piece, Ref<Object> object) { AddLoungers(site, piece, object, MakeSunbedModel); }
+void BuildSunbeds(Site& site, const Piece& piece, Ref<Object> object) {
+    AddLoungers(site, piece, object, MakeSunbedModel);
+}
 
 void BuildHammocks(Site& site, const Piece& piece, Ref<Object> object) {
     for (const auto& [hammock, place] : AddLoungers(site, piece, object, MakeHammockModel)) {
@@ -194,9 +197,10 @@ void BuildToilet(Site& site, const Piece& piece, Ref<Object> object) {
     toilet->customerLayPosition = cubicle->Attach(Object::Create("Seat"), AxisZ * 0.4f, 180);
     toilet->door = AddOnUprightHinge(building, MakeDoorLeafModel(site.theme, 1.6f), {-0.8f, 0, -1.1f}, DoorAjar);
     toilet->moneyGenerator = AddMoneyPile(building, piece.name + "Tips", {0.2f, 0, -2.4f}, TipValue);
-    toilet->taker = AddContainer(building, "PaperHolder", TakerGiverType::Taker, ServiceType::Pizza, {{0.55f, 0.9f, 0.8f}});
-    AddReach(toilet->taker, {1.2f, 2.4f}, AxisZ * -1);
-    const OrderBubble bubble = AddOrderBubble(building, AxisY * 2, {toilet->taker});
+    toilet->taker =
+        AddContainer(building, "PaperHolder", TakerGiverType::Taker, ServiceType::Pizza, {{0.55f, 0.9f, 0.8f}});
+    AddReach(toilet->taker, {1.2f, 2.4f}, -AxisZ);
+    const OrderBubble bubble = AddOrderBubble(building, AxisY * 2.0f, {toilet->taker});
     toilet->canvas = bubble.canvas;
     toilet->uiItem = bubble.rows.front();
 }
@@ -216,7 +220,8 @@ void BuildOrderTable(Site& site, const Piece& piece, Ref<Object> object) {
 
     const auto table = seat->Add<ResturantTable>();
     table->customerLayPosition = seat->Attach(Object::Create("Seat"), Vec3(0), yaw);
-    for (const float side : {-1.0f, 1.0f}) table->takers.push_back(AddDishTaker(building, side, {side * 0.85f, 0, -1.6f}));
+    for (const float side : {-1.0f, 1.0f})
+        table->takers.push_back(AddDishTaker(building, side, {side * 0.85f, 0, -1.6f}));
     const OrderBubble bubble = AddOrderBubble(building, seatAt + AxisY * 2.5f, table->takers);
     table->canvas = bubble.canvas;
     table->uiItems = bubble.rows;

@@ -75,10 +75,8 @@ Ref<Station> AddEntrance(Ref<Object> queue, Vec3 worldPosition) {
 }
 
 Ref<Station> AddLine(Ref<Object> queue) {
-    // A line runs along the +x axis of the block that holds it.
+    // A line runs along its station's +x axis.
     const Ref<Object> line = queue->Attach(Object::Create(queue->name + "Line"), Vec3(0), 90);
-    const auto block = line->Add<Block>();
-    block->effectiveInGameProgress = block->playSfxOnOpen = false;
     return AddPointStation(line, StationType::CustomerQ);
 }
 
