@@ -84,6 +84,10 @@ Ref<Image> AddPlate(Ref<Object> parent, std::string name, const Box& box, Color 
     return plate;
 }
 
+Ref<Object> AddPill(Ref<Object> parent, std::string name, const Box& box) {
+    return AddIcon(parent, std::move(name), box, PillSprite())->Owner();
+}
+
 Ref<Text> AddLabel(Ref<Object> parent, std::string name, const Box& box, std::string text) {
     constexpr float LetterShare = 0.8f;
     const auto label = AddGroup(parent, std::move(name), box)->Add<Text>();

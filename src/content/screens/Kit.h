@@ -61,6 +61,8 @@ Ref<Object> AddGroup(Ref<Object> parent, std::string name, const Box& box = {});
 Ref<Object> AddCover(Ref<Object> parent, std::string name);
 Ref<Image> AddIcon(Ref<Object> parent, std::string name, const Box& box, Sprite sprite);
 Ref<Image> AddPlate(Ref<Object> parent, std::string name, const Box& box, Color color);
+/// The dark capsule under a caption that lies over the world.
+Ref<Object> AddPill(Ref<Object> parent, std::string name, const Box& box);
 /// Plain text in `Ink`, sized to the box's height.
 Ref<Text> AddLabel(Ref<Object> parent, std::string name, const Box& box, std::string text);
 /// Big white text with an outline: numbers, titles, and whatever lies over the world.

@@ -50,6 +50,15 @@ Sprite BarSprite() {
     return Sprite::Painted("Kit/Bar", IVec2(104), paint, 48);
 }
 
+Sprite PillSprite() {
+    const auto paint = [](Painter& p) {
+        const Figure pill = Figure::RoundedRect(p.Center(), p.Size() - 8.f, 55);
+        p.Fill(pill, {Rgb(0x2e1c14, 0.82f), Rgb(0x553626, 0.74f)});
+        p.Stroke(pill, 7, White);
+    };
+    return Sprite::Painted("Kit/Pill", IVec2(128), paint, 60);
+}
+
 Sprite ButtonSprite(Color color) {
     const auto paint = [color](Painter& p) {
         constexpr float Lip = 11;

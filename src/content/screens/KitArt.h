@@ -18,7 +18,13 @@ inline constexpr float RibbonHeight = 170;
 /// White capsules, to be tinted. The second is shaded like a filled tube.
 Sprite CapsuleSprite();
 Sprite BarSprite();
+/// Dark and see-through, in a white rim.
+Sprite PillSprite();
+
 Sprite CrossSprite();
+Sprite GearIcon();
+/// A magnifying glass with a plus or a minus.
+Sprite ZoomIcon(bool plus);
 Sprite HintSprite();
 Sprite RaysSprite();
 /// Its finger tip is at `HandTip`, in fractions.

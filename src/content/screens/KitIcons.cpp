@@ -115,6 +115,29 @@ Sprite CrossSprite() {
     });
 }
 
+Sprite GearIcon() {
+    return Sprite::Painted("Kit/Gear", IconSize, [](Painter& p) {
+        const Vec2 middle{64, 64};
+        Figure gear = Figure::Circle(middle, 41);
+        for (const float turn : {0.f, 45.f, 90.f, 135.f}) {
+            gear = gear | Figure::RoundedRect(middle, {23, 108}, 6).Rotated(middle, turn);
+        }
+        PaintBody(p, gear - Figure::Circle(middle, 19), Rgb(0x39476b), {White, Rgb(0xdbe4f5)});
+    });
+}
+
+Sprite ZoomIcon(bool plus) {
+    return Sprite::Painted(plus ? "Kit/ZoomIn" : "Kit/ZoomOut", IconSize, [plus](Painter& p) {
+        constexpr Color Navy = Rgb(0x174a86);
+        const Vec2 lens{54, 52};
+        PaintBody(p, Figure::Line({84, 82}, {108, 106}, 20), Navy, Orange);
+        PaintBody(p, Figure::Circle(lens, 42), Navy, White);
+        p.Fill(Figure::Circle(lens, 32), {Rgb(0xe2f6ff), Rgb(0x9edcff)});
+        p.Fill(Figure::Line(lens - Vec2(17, 0), lens + Vec2(17, 0), 11), Navy);
+        if (plus) p.Fill(Figure::Line(lens - Vec2(0, 17), lens + Vec2(0, 17), 11), Navy);
+    });
+}
+
 Sprite HintSprite() {
     return Sprite::Painted("Kit/Hint", IVec2(64), [](Painter& p) {
         PaintBody(p, Figure::Circle({32, 30}, 23), White, {Rgb(0xff6f5c), Rgb(0xe52a24)});

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/Content.h"
+
+namespace game {
+class UIManager;
+}
+
+// The standing widgets, which `AddScreens` puts on a layer of the game's canvas and hands to the `UIManager`.
+namespace content {
+
+/// The wallet and the meters along the top, and the icons that fly into them.
+void AddHudMeters(Ref<UIManager> hud, Ref<Object> layer);
+/// The two columns of buttons, and the timers and hints beneath them.
+void AddHudButtons(Ref<UIManager> hud, Ref<Object> layer);
+
+}  // namespace content
