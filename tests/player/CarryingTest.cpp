@@ -1,4 +1,5 @@
 #include "core/BareRestaurant.h"
+#include "core/PoolManager.h"
 #include "core/Tags.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Widgets.h"
@@ -8,6 +9,7 @@
 #include "progression/upgrades/UpgradeManager.h"
 #include "restaurant/cleaning/Trash.h"
 #include "restaurant/cleaning/TrashBinManager.h"
+#include "restaurant/customers/CustomerManager.h"
 
 namespace test {
 namespace {
@@ -130,6 +132,9 @@ TEST_F(Carrying, TrashPaysAtTheBinUntilThePlayerLeaves) {
     for (int i = 0; i < 20; ++i) GiveTrash();
     GiveTrash(true);
 
+    // The bin returns the pieces to the pool of their food type.
+    Spawn("Pools")->Add<PoolManager>();
+    Spawn("Customers")->Add<CustomerManager>()->foodTypes = {FoodType::Burger};
     const auto bin = Place(Tags::TrashBin)->Add<TrashBinManager>();
     bin->trashDestination = bin->Owner();
     StandAt(bin, 0.4);
