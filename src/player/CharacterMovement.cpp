@@ -60,7 +60,8 @@ void CharacterMovement::OnStart() {
 }
 
 void CharacterMovement::OnDestroy() {
-    if (const auto touch = TouchManager::Existing()) touch->MouseUpAction.Remove(this, &CharacterMovement::OnMouseUpHandler);
+    if (const auto touch = TouchManager::Existing())
+        touch->MouseUpAction.Remove(this, &CharacterMovement::OnMouseUpHandler);
 }
 
 void CharacterMovement::OnFrame() {
@@ -70,9 +71,10 @@ void CharacterMovement::OnFrame() {
     if (GameManager::Instance()->EndArea()) return SetShown(foam, false);
 
     if (stop || underwaterStop) speed = 0;
-    if (speed > Locomotion::DeadZone) {
+    if (IsMoving()) {
         PoseMoving();
-        Locomotion::MoveAndTurn(characterController, mainCamera, input, inWater ? SwimSpeed() : RunSpeed(), rotationSpeed);
+        Locomotion::MoveAndTurn(characterController, mainCamera, input, inWater ? SwimSpeed() : RunSpeed(),
+                                rotationSpeed);
     } else {
         PoseIdle();
     }
@@ -89,6 +91,12 @@ bool CharacterMovement::IsPointerUp() const {
     const auto joystick = GameManager::Instance()->Joystick();
     return !joystick || joystick->IsPointerUp();
 }
+
+bool CharacterMovement::IsMoving() const { return speed > Locomotion::DeadZone; }
+
+bool CharacterMovement::IsBoosted() const { return Boost() > 1; }
+
+bool CharacterMovement::HasHandsFull() const { return StackManager::Instance()->IsVacuumEnabled() || CarriesInFront(); }
 
 float CharacterMovement::RunSpeed() const {
     const auto robot = CleanBotUpgradeManager::Instance();
@@ -107,7 +115,8 @@ void CharacterMovement::PoseMoving() {
     } else if (StackManager::Instance()->IsVacuumEnabled()) {
         Pose(anim, {{"Walk_Carry", true}, {"Walk", false}});
     } else if (CarriesInFront()) {
-        Pose(anim, {{"FrontCarryRun", true}, {"FrontCarryIdle", false}, {"Walk", false}, {"Idle", false}, {"Swim", false}});
+        Pose(anim,
+             {{"FrontCarryRun", true}, {"FrontCarryIdle", false}, {"Walk", false}, {"Idle", false}, {"Swim", false}});
     } else {
         Pose(anim, {{"Walk", true}, {"Walk_Carry", false}, {"FrontCarryRun", false}, {"Idle", false}});
         Pose(anim, {{"Swim", false}, {"SkateRun", false}, {"SkateIdle", false}});
@@ -124,7 +133,8 @@ void CharacterMovement::PoseIdle() {
     } else if (CarriesInFront()) {
         Pose(anim, {{"FrontCarryIdle", true}, {"FrontCarryRun", false}, {"Idle", false}});
     } else {
-        Pose(anim, {{"Idle", true}, {"Walk_Carry", false}, {"FrontCarryIdle", false}, {"Walk", false}, {"SkateIdle", false}});
+        Pose(anim,
+             {{"Idle", true}, {"Walk_Carry", false}, {"FrontCarryIdle", false}, {"Walk", false}, {"SkateIdle", false}});
     }
 }
 

@@ -37,6 +37,10 @@ public:
     float SwimSpeed() const;
     /// True while no finger holds the joystick.
     bool IsPointerUp() const;
+    bool IsMoving() const;
+    bool IsBoosted() const;
+    /// With a machine, or with a stack in front.
+    bool HasHandsFull() const;
     bool InWater() const override { return inWater; }
     void SetInWater(bool value) override { inWater = value; }
 
