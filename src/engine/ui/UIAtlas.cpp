@@ -19,7 +19,7 @@ constexpr int ShelfStep = 8;
 constexpr float Quarters = 4;
 /// A sprite that is drawn larger than this is made again at twice its size, unless it is large already.
 constexpr float MostMagnified = 1.25f;
-constexpr int LargestDoubled = 512;
+constexpr int LargestDoubled = 768;
 
 int DensityFor(const SpriteSource& sprite, IVec2 size) {
     const IVec2 natural = UIAtlas::NaturalSize(sprite);
