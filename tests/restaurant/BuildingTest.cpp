@@ -1,0 +1,88 @@
+#include "restaurant/OneTable.h"
+#include "restaurant/building/Builder.h"
+#include "restaurant/producers/MachineUpgradeBuilder.h"
+#include "restaurant/producers/MachineUpgradeManager.h"
+#include "restaurant/producers/StackBasedProducer.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class Building : public OneTable {
+protected:
+    Ref<Block> machine, child, module;
+    Ref<StackBasedProducer> producer;
+
+    void AddMore(Ref<Object> root) override {
+        machine = AddBlock(root, "Machine", {-8, 0, 0}, 100);
+        child = AddBlock(root, "Child", {-8, 0, 8}, 100);
+        child->visibleFromScrach = false;
+        child->parent = machine->Owner();
+        table->unlockedFromScrach = false;
+
+        producer = machine->Owner()->Add<StackBasedProducer>();
+        producer->takerGiver = AddContainer(machine->Owner(), 3);
+        producer->producerName = RemoteConfigManager::ProducerName::BarCleaner;
+        producer->maxUpgradeLevel = 3;
+        module = AddBlock(machine->Owner(), "Module", {0, 0, -4}, 0);
+        module->effectiveInGameProgress = false;
+        module->SetActive(false);
+        machine->Owner()->Add<MachineUpgradeManager>()->machineUpgradeBuilder =
+            module->Owner()->Add<MachineUpgradeBuilder>();
+    }
+
+    static int Price(Ref<Block> block) { return block->builder->Get<Builder>()->CurrentCost(); }
+    void StandOn(Ref<Block> block) {
+        PutPlayer(block->Position());
+        world->Wait(2);
+    }
+};
+
+TEST_F(Building, APartPaymentSurvivesAKillAndTheRestBuildsOnce) {
+    Launch({{"CoinAmount", 33}});
+    StandOn(machine);
+    Launch();
+    EXPECT_EQ(Price(machine), 67);
+    EXPECT_EQ(Game()->CoinAmount(), 0);
+    EXPECT_FALSE(child->builder->ActiveSelf());
+
+    Game()->SetCoinAmount(70);
+    StandOn(machine);
+    machine->UnlockBuilding();
+    EXPECT_TRUE(machine->IsBuildingUnlocked());
+    EXPECT_EQ(Game()->CoinAmount(), 3);
+    EXPECT_EQ(Game()->CurrentAreaProgress(), 1);
+    EXPECT_FALSE(Prefs::Has("Machine_Builder_Cost"));
+    EXPECT_TRUE(child->builder->ActiveSelf());
+}
+
+TEST_F(Building, AModuleKeepsItsRemainderAndThenAsksTheNextPrice) {
+    Launch({{"CoinAmount", 10}, {"Building_Machine_Unlocked", 1}});
+    const auto prices = producer->LevelCosts();
+    StandOn(module);
+    Launch();
+    world->Frames();
+    EXPECT_EQ(Price(module), prices[0] - 10);
+
+    Game()->SetCoinAmount(static_cast<float>(prices[0]));
+    StandOn(module);
+    EXPECT_EQ(producer->Level(), 2);
+    EXPECT_EQ(producer->takerGiver->OccupiedCount(), 2);
+    PutPlayer(Nowhere);
+    ASSERT_TRUE(world->RunUntil([&] { return module->Owner()->ActiveSelf(); }, 11));
+    EXPECT_EQ(Price(module), prices[1]);
+}
+
+TEST_F(Building, ASavedLevelIsHeldWithinItsRange) {
+    for (const auto& [saved, level] : {std::pair{-5, 1}, {99, 3}}) {
+        Launch({{"Machine_Producer_Level", saved}, {"Building_Machine_Unlocked", 1}});
+        EXPECT_EQ(producer->Level(), level);
+        EXPECT_EQ(module->Owner()->ActiveSelf(), level < 3);
+    }
+    producer->UpgradeLevel();
+    EXPECT_EQ(producer->Level(), 3);
+}
+
+}  // namespace
+}  // namespace test

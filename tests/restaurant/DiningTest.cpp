@@ -1,0 +1,125 @@
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
+#include "restaurant/OneTable.h"
+#include "restaurant/cleaning/Assistant.h"
+#include "restaurant/cleaning/TrashGenerator.h"
+#include "restaurant/customers/Customer.h"
+#include "restaurant/service/Station.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using Status = Customer::Status;
+
+class Dining : public OneTable {
+protected:
+    Ref<Assistant> assistant;
+
+    void AddMore(Ref<Object> root) override {
+        const auto body = root->AddChild("Assistant", {14, 0, -4});
+        body->SetActive(false);
+        body->Add<NavAgent>();
+        AddTrigger(body, 0.6f);
+        assistant = body->Add<Assistant>();
+        assistant->anim = body->Add<Animator>();
+        assistant->stackParent = body;
+    }
+
+    void Open() { Launch({{"Restaurant1_Z1_Done", 1}}); }
+    bool AllReach(Status status, double seconds = 30) {
+        return world->RunUntil(
+            [&] {
+                return std::ranges::all_of(Customers()->AllCustomers(),
+                                           [&](Ref<Customer> c) { return c->CurrentStatus() == status; });
+            },
+            seconds);
+    }
+    bool Seated() {
+        return world->RunUntil([&] { return table->trashGenerator->ActiveCustomersCount() == 2; }, 30);
+    }
+    bool Vacated() {
+        return world->RunUntil([&] { return !table->IsBusy() && !table->IsTargeted(); }, 30);
+    }
+};
+
+TEST_F(Dining, AGroupPaysEatsAndLeavesATableThatAnAssistantMakesReadyAgain) {
+    Open();
+    ASSERT_TRUE(Seated());
+    const float takings = Game()->CoinAmount();
+    EXPECT_GT(takings, 0);
+    ASSERT_TRUE(Vacated());
+    EXPECT_FALSE(table->HasNoTrash());
+    ASSERT_TRUE(AllReach(Status::InQ));
+    world->Wait(5);
+    EXPECT_EQ(Game()->CoinAmount(), takings) << "nobody is seated at a dirty table";
+
+    assistant->SetActive(true);
+    EXPECT_TRUE(world->RunUntil([&] { return table->IsBusy(); }, 240));
+    EXPECT_FALSE(table->isAssistantTargeted);
+}
+
+TEST_F(Dining, GuestsAreBackAfterARestartWithoutPayingAgain) {
+    Open();
+    ASSERT_TRUE(Seated());
+    world->Wait(2);
+    const float takings = Game()->CoinAmount();
+    Open();
+    ASSERT_TRUE(Seated());
+    EXPECT_EQ(Game()->CoinAmount(), takings);
+    EXPECT_TRUE(Vacated());
+}
+
+TEST_F(Dining, ARecallAtAnyMomentReleasesEverything) {
+    for (const double moment : {1.1, 2.0, 4.5, 6.0, 12.0}) {
+        SCOPED_TRACE(moment);
+        Launch({{"Table_HasCustomer", 0}});
+        world->Wait(moment);
+        Customers()->RecallCustomers();
+        world->Wait(1.1);
+        ASSERT_TRUE(AllReach(Status::Entrance));
+        EXPECT_FALSE(table->IsBusy() || table->IsTargeted() || table->Station()->HasCustomer());
+        EXPECT_TRUE(Customers()->Queue(FoodType::Burger).empty());
+
+        Customers()->ActiveCustomerProcess();
+        EXPECT_TRUE(AllReach(Status::InQ));
+    }
+}
+
+TEST_F(Dining, ACustomerOffTheMeshLeavesItsPlaceAndComesAgain) {
+    Open();
+    table->trashGenerator->SetIsWashed(false);
+    ASSERT_TRUE(AllReach(Status::InQ));
+    const auto lost = Customers()->Queue(FoodType::Burger).front();
+    lost->EnableAgent(false);
+    lost->Owner()->SetPosition({500, 0, 500});
+    Customers()->RecalculateCustomersQPositions(FoodType::Burger);
+    EXPECT_EQ(Customers()->Queue(FoodType::Burger).size(), 1u);
+    world->Wait(10);
+    ASSERT_EQ(Customers()->Queue(FoodType::Burger).size(), 2u);
+    EXPECT_EQ(Customers()->Queue(FoodType::Burger).back(), lost);
+}
+
+TEST_F(Dining, WashingNeedsAWasherWhoStays) {
+    Open();
+    Customers()->RecallCustomers();
+    const auto top = table->trashGenerator;
+    top->SetIsWashed(false);
+    world->Wait(5);
+    ASSERT_TRUE(top->IsDusty());
+
+    PutPlayer(TableSide);
+    world->Wait(0.2);
+    ASSERT_TRUE(top->Washer());
+    const auto washer = top->Washer();
+    washer->SetEnabled(false);
+    world->Wait(10);
+    EXPECT_FALSE(top->Washer());
+    EXPECT_FALSE(table->IsClean());
+
+    washer->SetEnabled(true);
+    EXPECT_TRUE(world->RunUntil([&] { return table->IsClean(); }));
+}
+
+}  // namespace
+}  // namespace test
