@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "content/data/RestaurantPlan.h"
+#include "content/models/Parts.h"
 
 // What stands around the game and takes no part in it. Restaurant files name these kinds.
 namespace content {
@@ -17,14 +18,24 @@ inline constexpr float WallThickness = 0.4f;
 bool IsWallKind(std::string_view kind);
 Ref<Object> MakeWallModel(std::string_view kind, Theme theme, float length);
 
+struct PropLook {
+    Theme theme;
+    int variant;
+};
+
 struct PropKind {
-    /// `variant` is any number: it picks among the kind's colours and shapes.
-    Ref<Object> (*make)(Theme theme, int variant);
+    std::string_view name;
+    void (*sculpt)(MeshBuilder&, PropLook);
+    /// How many colours or shapes it comes in.
+    int variants = 1;
     /// What it blocks of the floor, in x and z; zero can be walked through.
     Vec2 footprint{0};
+    Shadow shadow = Shadow::Cast;
 };
 /// Null when there is no such kind.
 const PropKind* FindPropKind(std::string_view kind);
+/// `variant` is any number from 0.
+Ref<Object> MakePropModel(const PropKind& kind, Theme theme, int variant);
 
 /// Closes the way into a zone that is not built: from its origin along +x.
 Ref<Object> MakeBarrierModel(float length);

@@ -31,7 +31,7 @@ void AddWall(Ref<Object> parent, const WallPlan& wall, Theme theme) {
 
 void AddProp(Ref<Object> parent, const PropPlan& prop, const RestaurantPlan& plan) {
     const PropKind& kind = *FindPropKind(prop.kind);
-    const Ref<Object> object = parent->Attach(kind.make(plan.theme, prop.variant), prop.at, prop.yaw);
+    const Ref<Object> object = parent->Attach(MakePropModel(kind, plan.theme, prop.variant), prop.at, prop.yaw);
     object->SetLocalScale(object->LocalScale() * prop.scale);
     if (kind.footprint != Vec2(0) && plan.grounds.Contains(prop.at)) AddObstacle(object, kind.footprint);
 }

@@ -1,0 +1,23 @@
+#include "content/models/scenery/Props.h"
+
+#include <algorithm>
+
+namespace content {
+
+const PropKind* FindPropKind(std::string_view kind) {
+    using namespace scenery;
+    for (const auto kinds : {PlantKinds()}) {
+        const auto found = std::ranges::find(kinds, kind, &PropKind::name);
+        if (found != kinds.end()) return &*found;
+    }
+    return nullptr;
+}
+
+Ref<Object> MakePropModel(const PropKind& kind, Theme theme, int variant) {
+    const PropLook look{theme, variant % kind.variants};
+    return MeshObject(
+        fmt::format("{}-{}", Themed(kind.name, theme), look.variant), [&](MeshBuilder& b) { kind.sculpt(b, look); },
+        kind.shadow);
+}
+
+}  // namespace content
