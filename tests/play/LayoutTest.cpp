@@ -1,0 +1,88 @@
+#include "engine/navigation/Navigation.h"
+#include "play/Restaurant.h"
+#include "restaurant/building/Block.h"
+#include "restaurant/building/BlockManager.h"
+#include "restaurant/building/UpgradableTable.h"
+#include "restaurant/cleaning/Assistant.h"
+#include "restaurant/cleaning/TrashGenerator.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "restaurant/service/GeneralCustomerIntract.h"
+#include "restaurant/service/Station.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class LayoutPlay : public testing::TestWithParam<int> {
+protected:
+    const content::RestaurantPlan& plan = PlanOf(GetParam());
+
+    playtest::SavedValues EverythingBuilt() const {
+        std::vector<std::string> names;
+        for (const content::Piece& block : plan.blocks) names.push_back(block.name);
+        return SaveUpTo(GetParam(), names);
+    }
+
+    void ExpectWayTo(Vec3 goal, const std::string& what, float tolerance = 0.3f) const {
+        const std::vector<Vec3> path = Navigation::FindPath(plan.start, goal);
+        EXPECT_LT(path.empty() ? NavMesh::Reach : glm::distance(path.back(), goal), tolerance) << what;
+    }
+};
+
+TEST_P(LayoutPlay, EverySpotSeatStandAndPlaceInLineCanBeReached) {
+    PlayTest game = OpenRestaurant(EverythingBuilt());
+
+    for (const content::Piece& piece : plan.blocks) {
+        const auto block = game.Find<Block>(piece.name);
+        // What is built on a spot already counts as an obstacle, so the way ends at its edge.
+        ExpectWayTo(piece.at, piece.name + "'s spot", 1.9f);
+        for (const auto& station : block->Owner()->GetAllInChildren<Station>(Hidden::Include)) {
+            if (station->assistantDestination) ExpectWayTo(station->AssistantPosition(), piece.name + "'s stand");
+            if (!block->isRelaxPosition) continue;
+            for (const auto& place : station->customerDestinations)
+                ExpectWayTo(place->Position(), piece.name + "'s place");
+        }
+        if (block->GetInChildren<Assistant>()) ExpectWayTo(piece.at, piece.name + "'s post");
+        if (const auto vip = block->GetInChildren<UpgradableTable>()) {
+            ExpectWayTo(vip->upgradePos->Position(), piece.name + "'s pad");
+        }
+    }
+    const auto guests = CustomerManager::Instance();
+    for (const FoodType food : guests->foodTypes) {
+        const std::string queue = fmt::format("the {} queue", ToString(food));
+        ExpectWayTo(guests->GetManagerData(food).entrance->Position(), queue + "'s entrance");
+        for (int i = 0; i < guests->maxQCount; ++i) ExpectWayTo(guests->GetCustomerTargetPositionInQ(i, food), queue);
+    }
+}
+
+TEST_P(LayoutPlay, GuestsSitDownAtEverySeatAndGetUpAgain) {
+    PlayTest game;
+    game.MergeSettings(R"({"tuning": {"B_ACTIVE_EXTRA_FOOD": false}})");
+    game.Set(EverythingBuilt());
+    game.Launch();
+    std::map<std::string, int> mostSeated;
+    std::set<std::string> waiting;
+    for (const auto& seat : BlockManager::Instance()->UnlockedBlocks()) {
+        if (seat->trashGenerator) waiting.insert(seat->Owner()->name);
+    }
+
+    game.RunUntil(
+        [&] {
+            for (const auto& seat : BlockManager::Instance()->UnlockedBlocks()) {
+                if (!seat->trashGenerator) continue;
+                int& most = mostSeated[seat->Owner()->name];
+                most = std::max(most, seat->trashGenerator->ActiveCustomersCount());
+                if (most == seat->CustomerCapacity() && !seat->IsBusy()) waiting.erase(seat->Owner()->name);
+            }
+            return waiting.empty();
+        },
+        240s);
+
+    EXPECT_EQ(waiting, std::set<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurants, LayoutPlay, testing::Range(1, 5), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace test
