@@ -29,6 +29,8 @@ void AddLeftColumn(Ref<UIManager> hud, Ref<Object> layer) {
     hud->shopHint = AddHintDot(shop.OnClick(hud, &UIManager::ShowShop).object);
     AddRoundButton(column, "StoreButton", Slot(TopLeft, 2), Red, Sticker("💰"), "商店")
         .OnClick(hud, &UIManager::ShowStore);
+    // A tutorial's hand hangs down from its button, over the ones below.
+    for (const Ref<Object>& button : column->Children()) button->SetSiblingIndex(0);
 }
 
 void AddRightColumn(Ref<UIManager> hud, Ref<Object> layer) {

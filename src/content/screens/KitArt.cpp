@@ -44,7 +44,7 @@ Sprite CapsuleSprite() {
 
 Sprite BarSprite() {
     const auto paint = [](Painter& p) {
-        p.Fill(Figure::RoundedRect(p.Center(), p.Size(), 46), {Rgb(0xf2f2f2), Rgb(0xc4c4c4)});
+        p.Fill(Figure::RoundedRect(p.Center(), p.Size(), 46), {Rgb(0xf4f2ee), Rgb(0xeadcd0)});
         p.Glaze(Figure::RoundedRect({52, 28}, {72, 28}, 14), White);
     };
     return Sprite::Painted("Kit/Bar", IVec2(104), paint, 48);
@@ -137,9 +137,7 @@ Sprite RaysSprite() {
         const Vec2 middle = p.Center();
         const Figure ray = Figure::Polygon({middle, {middle.x - 18, 0}, {middle.x + 18, 0}});
         for (int i = 0; i < Rays; ++i) p.Fill(ray.Rotated(middle, 360.f / Rays * static_cast<float>(i)), White);
-        // Thin rings, erased ever more often, fade the rays out.
-        for (float radius = 126; radius > 70; radius -= 2) p.Erase(Figure::Ring(middle, radius, (radius - 70) / 24));
-        p.Erase(Figure::Ring(middle, 166, 80));
+        p.Erase(Figure::Ring(middle, 208, 200), 20);
         p.Shadow(Figure::Circle(middle, 62), {0, 0}, 42, White);
     });
 }

@@ -48,8 +48,8 @@ void Painter::Glaze(const Figure& figure, Ink ink) {
     Cover(figure, ink, 0, [](Color below, Color glaze) { return glaze * below.a + below * (1 - glaze.a); });
 }
 
-void Painter::Erase(const Figure& figure) {
-    Cover(figure, White, 0, [](Color below, Color eraser) { return below * (1 - eraser.a); });
+void Painter::Erase(const Figure& figure, float blur) {
+    Cover(figure, White, blur, [](Color below, Color eraser) { return below * (1 - eraser.a); });
 }
 
 void Painter::Emoji(std::string_view glyph, Vec2 center, float height, Color tint) {

@@ -86,7 +86,7 @@ public:
     void Shadow(const Figure& figure, Vec2 offset, float blur, Color color);
     /// Like `Fill`, but only on what is already painted: for gloss and stripes.
     void Glaze(const Figure& figure, Ink ink);
-    void Erase(const Figure& figure);
+    void Erase(const Figure& figure, float blur = 0);
     void Emoji(std::string_view glyph, Vec2 center, float height, Color tint = White);
 
     /// With premultiplied alpha.
