@@ -9,6 +9,7 @@
 #include "core/Tags.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Widgets.h"
+#include "player/ModelScripts.h"
 #include "restaurant/customers/AutoDisable.h"
 #include "restaurant/customers/Customer.h"
 #include "restaurant/customers/FoodHandler.h"
@@ -55,6 +56,7 @@ Ref<Object> MakeGuest(int look, bool ordersExtraFood) {
     const auto guest = object->Add<Customer>();
     const Ref<Object> body = object->Attach(MakeCustomerModel(look));
     guest->anim = body->Get<Animator>();
+    body->FindDescendant(HeadName)->Add<AccessoriesHandler>()->objects = AccessoryModels();
     const Ref<Object> tray = body->AddChild("Tray", CarryPoint);
     guest->foodHandler = tray->Add<FoodHandler>();
     guest->angryVFX = {AddEffect(body, Effect::Anger, OverHead), AddEffect(body, Effect::Sweat, OverHead)};
@@ -74,7 +76,8 @@ Ref<Object> MakeGuest(int look, bool ordersExtraFood) {
 
 std::vector<Template> GuestTemplates(bool orderExtraFood) {
     std::vector<Template> all;
-    for (int look = 0; look < CustomerLookCount; ++look) all.emplace_back([=] { return MakeGuest(look, orderExtraFood); });
+    for (int look = 0; look < CustomerLookCount; ++look)
+        all.emplace_back([=] { return MakeGuest(look, orderExtraFood); });
     return all;
 }
 

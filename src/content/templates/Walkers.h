@@ -15,7 +15,7 @@ class Assistant;
 namespace content {
 
 /// Where trash is stacked on a back. The first piece lands at twice this height.
-inline const Vec3 BackStackPoint{0, 0.4f, -0.5f};
+inline const Vec3 BackStackPoint{0, 0.36f, -0.55f};
 
 /// The agent of anybody who walks by themselves.
 Ref<NavAgent> AddAgent(Ref<Object> walker, float speed = 3.5f);
