@@ -13,6 +13,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/UISystem.h"
 #include "host/Host.h"
+#include "player/CharacterMovement.h"
+#include "playtest/Walker.h"
 
 namespace playtest {
 namespace {
@@ -21,6 +23,7 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 constexpr Duration LongestLaunch{30};
+constexpr Duration LongestWalk{60};
 
 /// Keeps the latest entries, so that a run of hours does not grow.
 template <class Entry>
@@ -75,6 +78,7 @@ struct Playtest::State {
     std::optional<Painter> painter;
     std::optional<host::Host> outside;
     std::optional<Engine> game;
+    Walker walker;
 
     ~State() {
         End();
@@ -260,6 +264,33 @@ void Playtest::TapFirstReachable(const std::vector<Ref<Object>>& candidates, std
     const Vec2 point = *TouchPointOf(*target);
     Touch(TouchPhase::Began, point, TappingFinger);
     if (IsRunning()) Touch(TouchPhase::Ended, point, TappingFinger);
+}
+
+void Playtest::Walk(std::string_view name) {
+    RequireForeground();
+    const Ref<Object> shown = Scenes::Find(name, Hidden::Skip);
+    if (!shown) throw Failure(Find(name)->name + " is hidden");
+    Walk(shown->Position());
+}
+
+void Playtest::Walk(Vec3 point) {
+    RequireForeground();
+    const auto player = game::CharacterMovement::Instance();
+    // A pad may open a panel, and so hold the player, a step short of its middle.
+    constexpr float PadReach = 1.5f;
+    const auto heldThere = [&] {
+        return player && player->Stop() && FloorDistance(player->Position(), point) < PadReach;
+    };
+    const Duration end = Elapsed() + LongestWalk;
+    const auto outcome = state->walker.GoTo(*this, point, [&] { return heldThere() || Elapsed() > end; });
+    const bool arrived = outcome == Walker::Outcome::Arrived || heldThere();
+    state->walker.LetGo(*this);
+    if (arrived) return;
+    if (outcome == Walker::Outcome::NoWay) throw Failure(fmt::format("No way leads to {}, {}", point.x, point.z));
+    if (!player) throw Failure("The restaurant was left on the way");
+    throw Failure(fmt::format("On the way to {}, {} the player was {} at {:.1f}, {:.1f}", point.x, point.z,
+                              outcome == Walker::Outcome::Stuck ? "stuck" : "held", player->Position().x,
+                              player->Position().z));
 }
 
 void Playtest::Reply(std::string object, std::string method, std::string text) {

@@ -94,6 +94,10 @@ public:
     /// covered.
     void Tap(std::string_view nameOrLabel);
     void Tap(engine::Ref<engine::Object> control);
+    /// Steers the joystick round whatever is solid, to the first shown object of that name or else to its edge, and
+    /// lets go. Waits while the player is held. Fails when the player does not arrive.
+    void Walk(std::string_view name);
+    void Walk(engine::Vec3 point);
     /// A message from the publisher's side.
     void Reply(std::string object, std::string method, std::string text);
 

@@ -159,6 +159,8 @@ constexpr auto Commands = std::to_array<Command>({
     {"key", "NAME", "presses and releases a key, such as back", PressKey},
     {"tap", "NAME", "touches a control, by object name or label",
      [](Call& c) { c.game.Tap(c.arguments.RequiredRest()); }},
+    {"walk", "NAME", "steers the joystick to an object and lets go",
+     [](Call& c) { c.game.Walk(c.arguments.RequiredRest()); }},
     {"reply", "OBJECT METHOD TEXT", "a message from the publisher's side", Reply},
     {"keys", "", "every saved key", ListKeys},
     {"texts", "", "every shown label", ListTexts},
