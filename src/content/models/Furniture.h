@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/Content.h"
+#include "restaurant/customers/FoodType.h"
 
 // The furniture of a dining room. The constants are what templates rely on to seat people and to place things on it.
 namespace content {
@@ -36,6 +37,8 @@ Ref<Object> MakeDoorLeafModel(Theme theme, float width);
 Ref<Object> MakeDoorFrameModel(Theme theme, float width);
 
 /// 3 by 1, with a till and a menu sign. Staff stand behind it, at +z.
+Ref<Object> MakeCounterModel(Theme theme, FoodType food);
+/// The sign shows the restaurant's first food.
 Ref<Object> MakeCounterModel(Theme theme);
 /// A lone 1.2 by 1 till desk.
 Ref<Object> MakeCashDeskModel(Theme theme);
