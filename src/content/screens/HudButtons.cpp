@@ -53,13 +53,10 @@ void AddRightColumn(Ref<UIManager> hud, Ref<Object> layer) {
 
 /// A speech bubble beside the notice slot of a column, hidden at first.
 Ref<Object> AddTip(Ref<Object> layer, std::string name, Vec2 corner, std::string text) {
-    const Vec2 size{470, 150};
+    const Vec2 size{326, 146};
     const float inwards = corner == TopLeft ? 1 : -1;
-    const Vec2 at = Slot(corner, NoticeSlot).at + Vec2(inwards * (size.x / 2 + 112), 0);
-    const auto bubble = AddBubble(layer, std::move(name), {at, size, corner})->Owner();
-    const auto tail = bubble->FindChild("Tail");
-    tail->Get<UIRect>()->SetAnchoredPosition({-inwards * (size.x / 2 + 8), size.y / 2});
-    tail->SetLocalEuler({0, 0, -90 * inwards});
+    const Vec2 at = Slot(corner, NoticeSlot).at + Vec2(inwards * (size.x / 2 + 104), 0);
+    const auto bubble = AddSideBubble(layer, std::move(name), {at, size, corner}, corner == TopLeft)->Owner();
     AddLabel(bubble, "Text", {{0, 0}, size - 44.f}, std::move(text))->fontSize = 40;
     bubble->Add<Bob>()->reach = {inwards * 14, 0};
     bubble->SetActive(false);
@@ -121,7 +118,7 @@ void AddNotices(Ref<UIManager> hud, Ref<Object> layer) {
     list->Add<LayoutGroup>()->spacing = {0, 6};
     hud->mapHint = AddMapHint(list);
     AddTimers(hud, list);
-    hud->mapTutBox = AddTip(layer, "MapTip", TopLeft, "🎉 新餐厅解锁啦！\n🚕 去门口搭出租车");
+    hud->mapTutBox = AddTip(layer, "MapTip", TopLeft, "🎉 新餐厅解锁\n🚕 去门口打车");
 }
 
 void AddDelivery(Ref<UIManager> hud, Ref<Object> layer) {
@@ -135,7 +132,7 @@ void AddDelivery(Ref<UIManager> hud, Ref<Object> layer) {
                                       .object;
     hud->deliveryTimerBox = AddPill(layer, "DeliveryTimerBox", {slot.at - Vec2(0, 116), {150, 54}, slot.anchor});
     hud->deliveryTimerText = AddCaption(hud->deliveryTimerBox, "DeliveryTimerText", {{0, 0}, {124, 42}}, "");
-    hud->deliveryTutBox = AddTip(layer, "DeliveryTip", TopRight, "🛵 外卖员还会再来\n⏩ 点这里不用等");
+    hud->deliveryTutBox = AddTip(layer, "DeliveryTip", TopRight, "🛵 外卖还会来\n⏩ 点我不用等");
     for (const auto& part : {hud->deliveryEnabledButton, hud->deliveryDisabledButton, hud->deliveryTimerBox}) {
         part->SetActive(false);
     }

@@ -217,6 +217,14 @@ Ref<Image> AddBubble(Ref<Object> parent, std::string name, const Box& box) {
     return bubble;
 }
 
+Ref<Image> AddSideBubble(Ref<Object> parent, std::string name, const Box& box, bool pointsLeft) {
+    const float outwards = pointsLeft ? -1 : 1;
+    const auto bubble = AddIcon(parent, std::move(name), box, BubbleSprite());
+    const Box tail{{8 * outwards, 0}, {48, 32}, pointsLeft ? Left : Right};
+    AddIcon(bubble->Owner(), "Tail", tail, BubbleTailSprite())->Owner()->SetLocalEuler({0, 0, 90 * outwards});
+    return bubble;
+}
+
 Ref<Image> AddDashedOutline(Ref<Object> parent, std::string name, const Box& box, Color color) {
     const auto outline = AddIcon(parent, std::move(name), box, DashedSprite(box.size));
     outline->color = color;

@@ -2,7 +2,7 @@
 
 #include "content/screens/Kit.h"
 
-// The kit's paintings that only its own widgets and the HUD show.
+// The paintings behind the kit's widgets, for screens that compose their own.
 namespace content::ui {
 
 Color Lighter(Color color, float amount);
@@ -34,5 +34,8 @@ Sprite BubbleSprite();
 Sprite BubbleTailSprite();
 /// For a rectangle of that size in canvas units.
 Sprite DashedSprite(Vec2 size);
+
+/// A speech bubble whose tail is on its left or right side.
+Ref<Image> AddSideBubble(Ref<Object> parent, std::string name, const Box& box, bool pointsLeft);
 
 }  // namespace content::ui

@@ -126,7 +126,7 @@ void PaintWoods(Painter& p) {
     size_t next = 0;
     for (const Vec2& foot : trees) PaintTree(p, foot, Leaves[next++ % std::size(Leaves)]);
     p.Emoji("🌴", {338, 644}, 50);
-    p.Emoji("🚕", {208, 426}, 40);
+    p.Emoji("🚕", {96, 276}, 40);
 }
 
 void PaintAwning(Painter& p, Color color) {

@@ -16,14 +16,15 @@ constexpr float ShopSide = 270;
 
 Ref<Object> AddLock(Ref<Object> shop, const MapPlace& place) {
     const auto shade = AddIcon(shop, "Lock", {{0, 0}, Vec2(ShopSide)}, ShopFrontSprite(place));
-    shade->color = Rgb(0x3a3f5c, 0.62f);
+    shade->color = Rgb(0x6f7aa8, 0.62f);
     AddIcon(shade->Owner(), "Padlock", {{0, -26}, Vec2(116)}, Sticker("🔒"));
     return shade->Owner();
 }
 
-/// A bubble by the shop's sign, on the side towards the middle of the map.
+/// A bubble beside the shop, on the side towards the middle of the map.
 Ref<Image> AddTag(Ref<Object> shop, std::string name, const MapPlace& place) {
-    return AddBubble(shop, std::move(name), {{place.at.x < 0 ? 186 : -186, 104}, {240, 84}});
+    const bool isLeft = place.at.x < 0;
+    return AddSideBubble(shop, std::move(name), {{isLeft ? 280 : -280, 16}, {250, 100}}, isLeft);
 }
 
 void AddEarningsTag(Map& map, Ref<Object> shop, const MapPlace& place) {
@@ -43,7 +44,7 @@ void AddEarningsTag(Map& map, Ref<Object> shop, const MapPlace& place) {
 Ref<Object> AddHereTag(Ref<Object> shop, const MapPlace& place) {
     const auto tag = AddTag(shop, "YouAreHere", place)->Owner();
     AddLabel(tag, "Text", {{0, 0}, {210, 52}}, "📍在这里")->color = Red;
-    tag->Add<Bob>();
+    tag->Add<Bob>()->reach = {12, 0};
     return tag;
 }
 
