@@ -6,7 +6,8 @@ namespace content {
 
 const PropKind* FindPropKind(std::string_view kind) {
     using namespace scenery;
-    for (const auto kinds : {PlantKinds()}) {
+    for (const auto kinds :
+         {BuildingKinds(), OrnamentKinds(), PlantKinds(), ShoreKinds(), StreetKinds(), VehicleKinds()}) {
         const auto found = std::ranges::find(kinds, kind, &PropKind::name);
         if (found != kinds.end()) return &*found;
     }
