@@ -12,7 +12,7 @@
 // Joints are posed only when a frame is drawn, so nothing but looks may hang on them.
 namespace content {
 
-inline const Vec3 CarryPoint{0, 0.85f, 0.55f};
+inline const Vec3 CarryPoint{0, 0.85f, 0.66f};
 
 inline constexpr int CustomerLookCount = 10;
 Ref<Object> MakeCustomerModel(int look);

@@ -121,13 +121,13 @@ std::vector<ParticleStyle> LayersOf(Effect effect) {
                      .burst = 70, .area = {0.5f, 0.1f, 0.5f}, .spread = 45, .speed = {7, 15}, .lifetime = {1.2f, 1.9f},
                      .size = {0.28f, 0.42f}, .spin = {300, 700}, .gravity = 8, .drag = 2.8f},
                     Clouds({White}, 10, 1.3f), Shockwave(White, 6)};
-        case Effect::Puff: return {Clouds({White}, 9, 0.9f)};
-        case Effect::DirtCloud: return {Clouds({Rgb(0xc9a47a), Rgb(0xa8825c), Rgb(0xdcc39f)}, 9, 0.9f)};
+        case Effect::Puff: return {Clouds({White}, 10, 1.15f)};
+        case Effect::DirtCloud: return {Clouds({Rgb(0xc9a47a), Rgb(0xa8825c), Rgb(0xdcc39f)}, 10, 1.15f)};
         case Effect::Sparkle: return {Glints(12, {0.9f, 0.3f, 0.9f})};
         case Effect::StarBurst:
             return {Fountain(Star(), {Gold, Cream}, 26, 14, 0.95f), Glints(40, {4, 0.5f, 4}), Shockwave(Gold, 12)};
         case Effect::Suds:
-            return {{.sprite = Bubble(), .rate = 18, .loops = true, .area = {0.55f, 0.05f, 0.55f}, .spread = 35,
+            return {{.sprite = Bubble(), .rate = 28, .loops = true, .area = {0.55f, 0.05f, 0.55f}, .spread = 35,
                      .speed = {0.5f, 1.4f}, .lifetime = {0.6f, 1.1f}, .size = {0.2f, 0.45f}, .spin = {}, .gravity = -0.8f,
                      .endScale = 1.4f}};
         case Effect::CoinBurst: return {Fountain(Coin(), {White}, 14, 9, 0.55f), Glints(6, Vec3(0.5f))};

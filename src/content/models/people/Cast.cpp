@@ -41,12 +41,12 @@ const std::array<Outfit, CustomerLookCount>& Customers() {
          {Hair(Curls, Raven), Bun(Raven), Ribbon(Orange)}, {Badge(Orange)}},
         {"Schoolgirl", Fair, Snow, Teal, Red, Dress, ShortSleeves,
          {Hair(Bob, Ginger), Pigtails(Ginger, Teal)}, {Dungarees(Teal)}, 0.95f, 0.86f},
-        {"Grandpa", Peach, Rgb(0xf3e3bd), Leather, Charcoal, Trousers, LongSleeves,
+        {"Grandpa", Peach, Rgb(0x5fa878), Leather, Charcoal, Trousers, LongSleeves,
          {Tufts(Snow), Moustache(Snow)}, {Dungarees(Leather)}, 1.25f, 0.98f},
         {"Tourist", Tan, Orange, Khaki, Leather, Shorts, ShortSleeves,
-         {HairUnderHat(Bob, Chestnut), SunHat(Rgb(0xf7dc94), Teal)}, {Stripes(Snow)}, 1.12f},
-        {"Schoolboy", Umber, Sky, Red, Yellow, Shorts, ShortSleeves,
-         {HairUnderHat(Crop, Raven), Beanie(Denim, Snow)}, {Stripes(Snow)}, 0.95f, 0.86f},
+         {HairUnderHat(Bob, Chestnut), SunHat(Rgb(0xe8b95c), Teal)}, {Stripes(Snow)}, 1.12f},
+        {"Schoolboy", Umber, Red, Denim, Yellow, Shorts, ShortSleeves,
+         {HairUnderHat(Crop, Raven), Beanie(Lime, Snow)}, {Stripes(Snow)}, 0.95f, 0.86f},
         {"Gamer", Peach, Slate, Charcoal, Pink, Trousers, LongSleeves,
          {Hair(Bob, Rgb(0x62d4d0)), Headphones(Pink)}, {Badge(Pink)}, 0.92f},
     }};
@@ -55,23 +55,23 @@ const std::array<Outfit, CustomerLookCount>& Customers() {
 
 const std::vector<Outfit>& Skins() {
     constexpr float HeroSize = 1.08f;
-    constexpr Color Night = Rgb(0x3b3f63), Hide = Rgb(0x53c556);
+    constexpr Color Azure = Rgb(0x1490ff), Night = Rgb(0x3b3f63), Hide = Rgb(0x53c556);
     static const std::vector<Outfit> Outfits{
-        {"boy", Peach, Snow, Navy, Red, Trousers, ShortSleeves,
-         {HairUnderHat(Swept, Chestnut), Cap(Red, Snow)}, {Apron(Denim, Yellow), Scarf(Red)}, 1, HeroSize},
+        {"boy", Peach, Azure, Navy, Orange, Trousers, ShortSleeves,
+         {HairUnderHat(Swept, Chestnut), Cap(Azure, Yellow)}, {Apron(Snow, Orange)}, 1, HeroSize},
         {"girl", Fair, Snow, Pink, Red, Dress, ShortSleeves,
-         {HairUnderHat(Bob, Chestnut), Pigtails(Chestnut, Yellow), Cap(Pink, Snow)},
+         {HairUnderHat(Bob, Chestnut), Pigtails(Chestnut, Yellow), Cap(Pink, Yellow)},
          {Dungarees(Pink), BowTie(Red)}, 0.95f, HeroSize},
         {"chef", Peach, Snow, Slate, Charcoal, Trousers, LongSleeves,
-         {HairUnderHat(Crop, Chestnut), Toque(), Moustache(Chestnut)}, {Scarf(Red), Buttons(Charcoal)}, 1.2f, HeroSize},
+         {HairUnderHat(Swept, Chestnut), Toque(), Moustache(Chestnut)}, {Scarf(Red), Buttons(Charcoal)}, 1.2f, HeroSize},
         {"sailor", Tan, Snow, Denim, Charcoal, Shorts, ShortSleeves,
          {HairUnderHat(Swept, Blond), SailorHat(Denim)}, {Stripes(Denim), Scarf(Red)}, 1, HeroSize},
         {"ninja", Peach, Night, Night, Charcoal, Trousers, LongSleeves,
          {Hood(Night), Mask(Night), Headband(Red)}, {Belt(Red), Sword()}, 0.95f, HeroSize},
-        {"pirate", Tan, Snow, Navy, Charcoal, Trousers, LongSleeves,
-         {HairUnderHat(Crop, Ginger), PirateHat(), EyePatch(), Beard(Ginger)}, {Stripes(Red), Belt(Charcoal)}, 1.12f, HeroSize},
+        {"pirate", Tan, Red, Navy, Charcoal, Trousers, LongSleeves,
+         {HairUnderHat(Crop, Ginger), PirateHat(), EyePatch(), Beard(Ginger)}, {Bib(Snow), Belt(Charcoal)}, 1.12f, HeroSize},
         {"astronaut", Umber, Snow, Snow, Orange, Trousers, LongSleeves,
-         {Helmet(Snow, Sky), Aerial(Red)}, {Backpack(Steel, Orange), Scarf(Orange), Badge(Sky)}, 1.15f, HeroSize},
+         {Helmet(Snow, Sky), Aerial(Red)}, {Backpack(Steel, Orange), Belt(Orange), Badge(Sky)}, 1.15f, HeroSize},
         {"panda", Charcoal, Charcoal, Charcoal, Charcoal, Trousers, LongSleeves,
          {PandaHead()}, {Belly(Snow), Cape(Red), Scarf(Red)}, 1.25f, HeroSize, false},
         {"cowboy", Peach, Yellow, Denim, Leather, Trousers, LongSleeves,

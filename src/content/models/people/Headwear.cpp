@@ -133,7 +133,7 @@ Sculpt Moustache(Color color) {
 }
 
 Sculpt Beard(Color color) {
-    return [=](MeshBuilder& mesh) { Egg(mesh, {0, -0.68f, 0.42f}, {0.82f, 0.42f, 0.62f}, color, 7); };
+    return [=](MeshBuilder& mesh) { Egg(mesh, {0, -0.72f, 0.3f}, {0.9f, 0.5f, 0.68f}, color, 8); };
 }
 
 Sculpt Cap(Color crown, Color peak, float yaw) {
@@ -141,7 +141,7 @@ Sculpt Cap(Color crown, Color peak, float yaw) {
         Skullcap(mesh, 0.78f, crown);
         Egg(mesh, {0, 0.79f, 0}, {0.17f, 0.1f, 0.17f}, peak, 4);
         mesh.Group({.euler = {0, yaw, 0}}, [&] {
-            mesh.Extrude({{0, -0.02f, 0.7f}, {-6, 0, 0}},
+            mesh.Extrude({{0, 0.06f, 0.72f}, {12, 0, 0}},
                          {{-0.76f, 0}, {-0.68f, 0.55f}, {-0.3f, 0.8f}, {0.3f, 0.8f}, {0.68f, 0.55f}, {0.76f, 0}}, 0.08f,
                          peak);
         });
@@ -189,9 +189,9 @@ Sculpt PirateHat() {
         [](MeshBuilder& mesh) {
             const std::vector<Vec2> outline{{-1.6f, 0},     {-1.45f, 0.45f}, {-0.8f, 0.65f}, {-0.45f, 1.15f},
                                             {0.45f, 1.15f}, {0.8f, 0.65f},   {1.45f, 0.45f}, {1.6f, 0}};
-            Skullcap(mesh, 0.7f, Rgb(0xd8343a));
-            mesh.Group({{0, 0, 1.02f}, {-100, 0, 0}}, [&] {
-                mesh.Extrude({}, outline, 0.25f, Rgb(0x3a3345));
+            Skullcap(mesh, 0.7f, Rgb(0x3a3345));
+            mesh.Group({{0, 0, 1.02f}, {-108, 0, 0}}, [&] {
+                mesh.Extrude({}, outline, 0.5f, Rgb(0x3a3345));
                 mesh.Group({{0, -0.02f, 0.6f}, {0, 0, 180}}, [&] {
                     mesh.Disc({{0, 0.01f, 0.08f}}, 0.25f, Snow, 7);
                     BothSides(mesh, [&] {
@@ -226,7 +226,7 @@ Sculpt PaperHat(Color paper, Color stripe) {
 Sculpt Toque() {
     return Hat(
         [](MeshBuilder& mesh) {
-            Band(mesh, 0.96f, 0, 0.75f, Snow);
+            mesh.Lathe({}, {{1.06f, 0}, {0.9f, 0.75f}}, Snow, 10);
             for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f})
                 Egg(mesh, OnBall(yaw + 45, 0, 0.55f) + AxisY * 1.05f, {0.75f, 0.58f, 0.75f}, Snow);
         },
@@ -275,8 +275,8 @@ Sculpt Helmet(Color shell, Color visor) {
         Cover(mesh, {{32, 30, 0, -42, -46, -46, -46}, 1.26f}, shell);
         std::vector<std::vector<Vec3>> rows(2);
         for (float yaw = -60; yaw <= 60; yaw += 30) {
-            rows[0].push_back(OnBall(yaw, 34 - yaw * yaw / 200, 1.33f));
-            rows[1].push_back(OnBall(yaw, 58 - yaw * yaw / 160, 1.3f));
+            rows[0].push_back(OnBall(yaw, 34 - yaw * yaw / 200, 1.38f));
+            rows[1].push_back(OnBall(yaw, 58 - yaw * yaw / 160, 1.35f));
         }
         Sheet(mesh, rows, Vec3(0), visor);
         BothSides(mesh, [&] { Spike(mesh, Upon(85, 5, 1.22f), 0.34f, 0.16f, visor, 6); });
@@ -320,7 +320,7 @@ Sculpt EyePatch() {
 
 Sculpt Mask(Color color) {
     return [=](MeshBuilder& mesh) {
-        mesh.Lathe({}, {{0.6f, -0.95f}, {1.02f, -0.55f}, {1.1f, -0.17f}, {0.9f, -0.15f}}, color, 12);
+        mesh.Lathe({}, {{0, -1.08f}, {0.78f, -0.86f}, {1.1f, -0.17f}, {0.9f, -0.15f}}, color, 12);
     };
 }
 

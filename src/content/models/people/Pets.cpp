@@ -15,6 +15,7 @@ enum PetJoint { Body, Face, Tail, FirstFeet, SecondFeet };
 
 constexpr Color Beak = Rgb(0xff9426), InnerEar = Rgb(0xffa9b8);
 constexpr float BodyHeight = 0.32f;
+constexpr float PetSize = 1.25f;
 
 struct Pet {
     std::string name;
@@ -84,7 +85,7 @@ void PigletFace(MeshBuilder& mesh, const Pet& pet) {
 }
 
 void PenguinFace(MeshBuilder& mesh, const Pet& pet) {
-    BothSides(mesh, [&] { Egg(mesh, {0.25f, -0.06f, 0.42f}, {0.58f, 0.66f, 0.59f}, pet.bib, 10); });
+    BothSides(mesh, [&] { Spot(mesh, 22, 6, {0.46f, 0.54f}, pet.bib, 1, 10); });
     Spike(mesh, Upon(0, -12, 0.92f, {1, 1, 0.6f}), 0.26f, 0.45f, Beak, 6);
 }
 
@@ -166,7 +167,8 @@ Ref<Object> MakePet(const Pet& pet) {
         return object;
     };
     const Ref<Object> root = Object::Create(pet.name);
-    const Ref<Object> body = addJoint(root, Body, AxisY * BodyHeight, SculptBody);
+    const Ref<Object> body = addJoint(root, Body, AxisY * BodyHeight * PetSize, SculptBody);
+    body->SetLocalScale(PetSize);
     addJoint(body, Face, pet.isBird ? Vec3(0, 0.26f, 0.02f) : Vec3(0, 0.14f, 0.2f), SculptFace);
     addJoint(body, Tail, {0, 0.04f, pet.isBird ? -0.26f : -0.36f}, SculptTail);
     const Vec3 apart = pet.isBird ? AxisX * 0.14f : AxisZ * 0.17f, hips{0, -0.09f, -0.04f};

@@ -245,8 +245,10 @@ Pose Holding(Pose pose) {
         // The load does not turn with the trunk, so the trunk must not turn away from it.
         joints[Trunk].euler.y = glm::clamp(joints[Trunk].euler.y, -12.0f, 12.0f);
         joints[Head].euler.y = glm::clamp(joints[Head].euler.y, -12.0f, 12.0f);
-        SetArms(joints, {82 + joints[Trunk].euler.x, 0, 6});
-        StretchArms(joints, 1.25f);
+        // Leaning back keeps a tall load out of the face.
+        joints[Trunk].euler.x -= 8;
+        SetArms(joints, {84 + joints[Trunk].euler.x, 0, 6});
+        StretchArms(joints, 1.4f);
     };
 }
 

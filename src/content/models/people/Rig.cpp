@@ -60,7 +60,7 @@ void SculptHead(MeshBuilder& mesh, const Outfit& outfit) {
 void SculptArm(MeshBuilder& mesh, const Outfit& outfit) {
     const float cuff = outfit.sleeves == Sleeves::Long ? -0.29f : -0.17f;
     mesh.Lathe({}, {{0.11f, cuff}, {0.105f, 0}, {0, 0.08f}}, outfit.top, LimbSides);
-    mesh.Lathe({}, {{0, -0.47f}, {0.105f, -0.39f}, {0.08f, cuff + 0.03f}}, outfit.skin, LimbSides);
+    mesh.Lathe({}, {{0, -0.455f}, {0.105f, -0.405f}, {0.08f, cuff + 0.03f}}, outfit.skin, LimbSides);
 }
 
 void SculptLeg(MeshBuilder& mesh, const Outfit& outfit) {
