@@ -5,6 +5,7 @@
 
 #include "content/screens/KitArt.h"
 #include "content/screens/Motions.h"
+#include "engine/ui/Fonts.h"
 
 namespace content::ui {
 namespace {
@@ -40,15 +41,29 @@ Ref<Canvas> AddWorldCanvas(Ref<Object> parent, std::string name, Vec3 at, Vec2 s
     return canvas;
 }
 
+/// Puts the icon before the title and centres the pair. A title that is changed later grows to the right.
+void AddTitleIcon(Ref<Text> title, Sprite icon) {
+    constexpr float Side = 96;
+    constexpr float Gap = 14;
+    const auto rect = title->Get<UIRect>();
+    const float room = rect->Size().x;
+    const float y = rect->AnchoredPosition().y;
+    const float letters = static_cast<float>(DecodeText(title->text).size());
+    const float width = letters == 0 ? room : std::min(Side + Gap + letters * title->fontSize, room);
+    const float start = Side + Gap - width / 2;
+
+    AddIcon(title->Owner()->Parent(), "TitleIcon", {{(Side - width) / 2, y}, Vec2(Side)}, std::move(icon));
+    rect->SetSpan(0, room / 2 - start);
+    rect->SetAnchoredPosition({(start + room / 2) / 2, y});
+    title->align = letters == 0 ? Text::Align::Center : Text::Align::Left;
+}
+
 Ref<Text> AddRibbon(Ref<Object> card, float width, Color color, std::string title, Sprite icon) {
-    constexpr float Tails = 150;
-    constexpr float IconSide = 104;
-    constexpr float Rise = 19;
+    constexpr float Tails = 140;
     const auto ribbon = AddIcon(card, "Ribbon", {{0, -22}, {width, RibbonHeight}, Top}, RibbonSprite(color))->Owner();
-    const float room = width - Tails - (icon ? 2 * IconSide : 0);
-    if (icon) AddIcon(ribbon, "TitleIcon", {{-(room + IconSide) / 2, Rise}, Vec2(IconSide)}, std::move(icon));
-    const auto caption = AddCaption(ribbon, "Title", {{0, Rise}, {room, 84}}, std::move(title));
+    const auto caption = AddCaption(ribbon, "Title", {{0, 19}, {width - Tails, 84}}, std::move(title));
     caption->outlineColor = Deeper(color, 0.58f);
+    if (icon) AddTitleIcon(caption, std::move(icon));
     return caption;
 }
 

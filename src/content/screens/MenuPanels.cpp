@@ -18,7 +18,7 @@ Ref<Button> AddCharacter(Ref<Object> card, std::string name, float x, const std:
     AddIcon(tile, "Glow", {{0, 90}, Vec2(390)}, RaysSprite())->color = White.WithAlpha(0.7f);
     AddIcon(tile, "Shadow", {{0, -160}, {230, 56}}, DiscSprite())->color = Deeper(color, 0.3f).WithAlpha(0.3f);
     const Sprite picture = Sprite::OfModel("Choice/" + skin, SkinModel(skin), {.pitch = 8, .pixels = 512});
-    AddIcon(tile, "Picture", {{0, 90}, Vec2(560)}, picture);
+    AddIcon(tile, "Picture", {{0, 74}, Vec2(500)}, picture);
     // The whole tile is the button: this is only its look.
     const auto key = AddIcon(tile, "Key", {{0, 96}, {330, 128}, Bottom}, ButtonSprite(color))->Owner();
     AddCaption(key, "Label", {{0, 7}, {280, 70}}, std::move(text))->outlineColor = Deeper(color, 0.6f);

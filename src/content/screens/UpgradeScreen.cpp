@@ -104,9 +104,8 @@ void AddCast(Ref<Object> page, const TabLook& look) {
         AddIcon(stage, "Member", {{x, 2}, Vec2(side)}, member);
         x += Pitch;
     }
-    for (const Vec2& at : {Vec2(-350, 0.3f), Vec2(350, 0.26f)}) {
-        AddIcon(stage, "Sparkle", {{at.x, at.y * height}, Vec2(76)}, Sticker("✨"));
-    }
+    AddIcon(stage, "Sparkle", {{60, -56}, Vec2(64), TopLeft}, Sticker("✨"));
+    AddIcon(stage, "Sparkle", {{-60, 60}, Vec2(64), BottomRight}, Sticker("✨"));
 }
 
 void AddPage(Ref<Object> page, UpgradeRow& row, const TabLook& look) {
@@ -133,7 +132,7 @@ void AddTab(Ref<UpgradePanel> panel, Ref<Object> card, size_t index, const TabLo
     const auto object = tab.button->Owner();
     object->SetSiblingIndex(1);
     object->Add<Button>()->onClick.Add(panel, look.select);
-    tab.icon = AddIcon(object, "Icon", {{0, -78}, Vec2(150), Top}, look.icon);
+    tab.icon = AddIcon(object, "Icon", {{0, -74}, Vec2(176), Top}, look.icon);
     tab.title = AddCaption(object, "Title", {{0, -176}, {190, 54}, Top}, look.title);
 }
 
@@ -148,7 +147,7 @@ void AddFreeBox(Ref<UpgradePanel> panel, Ref<Object> card) {
     AddLabel(tile, "Benefit", {{0, -140}, {600, 56}}, "一次搬得更多");
     const auto button = AddButton(tile, "FreeUpgradeButton", {{0, 130}, {440, 150}, Bottom}, Green, "免费升级")
                             .OnClick(panel, &UpgradePanel::OnFreeButtonClicked);
-    AddPointingHand(button.object, "Hand", {160, -24})->SetActive(true);
+    AddPointingHand(button.object, "Hand", {150, 0})->SetActive(true);
     box->SetActive(false);
 }
 
