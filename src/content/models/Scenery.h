@@ -45,7 +45,8 @@ Ref<Object> MakeClosedZoneModel(Theme theme, Vec2 size);
 /// Broken tables, toppled chairs, old boxes and the like, about 1.5 across.
 inline constexpr int WreckLookCount = 6;
 Ref<Object> MakeWreckModel(Theme theme, int look);
-/// 2.6 by 0.35 by 0.08, centred.
+inline const Vec3 BoardSize{2.6f, 0.35f, 0.08f};
+/// Centred on its origin.
 Ref<Object> MakeBoardModel();
 
 /// A transparent brown overlay over that size, with its `MeshRenderer` on the root. Centred on its origin.

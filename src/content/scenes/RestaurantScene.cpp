@@ -15,6 +15,7 @@ void AssembleRestaurant(const RestaurantPlan& plan, bool tutorial, Ref<Object> r
     for (const auto* pieces : {&plan.fixtures, &plan.blocks}) {
         for (const Piece& piece : *pieces) FindPieceKind(piece.kind)->build(site, piece, site.ObjectOf(piece.name));
     }
+    AddZoneSensors(site);
     AddCleanUp(site);
     if (tutorial) AddTutorial(site);
     site.FinishWiring();

@@ -45,6 +45,8 @@ void BuildBarCleaner(Site& site, const Piece& piece, Ref<Object> object);
 void BuildDeliverySpot(Site& site, const Piece& piece, Ref<Object> object);
 
 // Zones.cpp
+/// Tells the game which zone the player is in.
+void AddZoneSensors(Site& site);
 void BuildZone(Site& site, const Piece& piece, Ref<Object> object);
 void BuildFloorMachine(Site& site, const Piece& piece, Ref<Object> object);
 
