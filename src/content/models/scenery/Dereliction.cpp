@@ -103,14 +103,26 @@ void TrafficCone(MeshBuilder& b, Vec3 foot) {
     b.Cone({foot + AxisY * 0.44f}, 0.155f, 0.11f, 0.18f, White, 7);
 }
 
-/// A table and its chairs under sheets, tied up like a present.
-void CoveredFurniture(MeshBuilder& b, Color ribbon) {
-    b.RoundedBox({{0, 0.4f, 0}}, {2.1f, 1.2f, 1.6f}, 0.2f, DustSheet);
-    b.Box({{0, 0.5f, 0}}, {0.22f, 1.03f, 1.64f}, ribbon).Box({{0, 0.5f, 0}}, {2.14f, 1.02f, 0.22f}, ribbon);
-    for (const float side : Sides) {
-        b.Cone({{side * 0.24f, 1.16f, 0}, {0, 0, side * 70}}, 0.22f, 0.03f, 0.5f, ribbon, 5);
-        b.Cone({{side * 1.6f, 0.45f, 0}, {0, 45, 0}}, 0.55f, 0.36f, 0.9f, DustSheet.Shaded(0.93f), 4);
-    }
+/// A table under a sheet, with a chair upside down on it.
+void CoveredTable(MeshBuilder& b, Color chair) {
+    constexpr int Folds = 8;
+    constexpr float Height = 0.9f;
+    b.Lathe({}, {{1.1f, 0.05f}, {0.98f, Height - 0.08f}, {0.9f, Height}, {0, Height}}, DustSheet, 12);
+    Around(b, Vec3(0), Folds, [&](int) { b.Cone({{0, 0.42f, 1}, {-5, 0, 0}}, 0.22f, 0.02f, 0.84f, DustSheet, 4); });
+    b.Group({{0.35f, Height, 0}, {0, 70, 0}}, [&] {
+        Slab(b, Vec3(0), {0.8f, 0.14f, 0.8f}, chair);
+        Slab(b, {0, -0.65f, 0.82f}, {0.8f, 0.79f, 0.12f}, chair);
+        Slab(b, {0, 0, 0.6f}, {0.8f, 0.14f, 0.4f}, chair);
+        Around(b, Vec3(0), 4, [&](int) { Slab(b, {0.3f, 0.1f, 0.3f}, {0.1f, 0.5f, 0.1f}, Timber); });
+    });
+}
+
+/// Ready for the opening day.
+void Balloons(MeshBuilder& b, Vec3 foot) {
+    Around(b, foot, 3, [&](int i) {
+        const Vec3 top{0, 1.6f + 0.22f * static_cast<float>(i), 0.33f};
+        b.Tube({Vec3(0), top}, 0.015f, White, 3).Sphere({top, Vec3(0), {1, 1.2f, 1}}, 0.3f, Pick(Brights, i), 7);
+    });
 }
 
 void Supplies(MeshBuilder& b, const Palette& palette) {
@@ -139,7 +151,8 @@ void SculptClosedZone(MeshBuilder& b, const Palette& palette, Vec2 size) {
             const Vec2 at = Vec2(x, z) - size / 2.0f + chance.InsideUnitCircle() * 0.4f;
             b.Group({{at.x, 0, at.y}, {0, chance.Range(-18.0f, 18.0f), 0}}, [&] {
                 if ((column + 2 * row) % 3 == 1) return Supplies(b, palette);
-                CoveredFurniture(b, (column + row) % 2 ? palette.primary : palette.secondary);
+                CoveredTable(b, (column + row) % 2 ? palette.primary : palette.secondary);
+                if ((column + 2 * row) % 3 == 2) Balloons(b, {-1.4f, 0, 0.2f});
             });
         });
     });
@@ -169,7 +182,7 @@ Ref<Object> MakeBarrierModel(float length) {
 Ref<Object> MakeClosedZoneModel(Theme theme, Vec2 size) {
     const Ref<Object> zone = MeshObject(fmt::format("{}-{}x{}", Themed("ClosedZone", theme), size.x, size.y),
                                         [&](MeshBuilder& b) { SculptClosedZone(b, PaletteOf(theme), size); });
-    const MeshPtr shade = MeshBuilder().Plane({{0, 0.03f, 0}}, size, Rgb(0x39406b, 0.42f)).Build();
+    const MeshPtr shade = MeshBuilder().Plane({{0, 0.03f, 0}}, size, Rgb(0x4450a8, 0.34f)).Build();
     zone->AddChild("Shade")->Add<MeshRenderer>(shade, Shadow::None)->material.transparent = true;
     return zone;
 }

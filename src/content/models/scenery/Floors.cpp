@@ -21,6 +21,7 @@ void Checker(Paving& floor, Color dark) {
     constexpr float Tile = 1.0625f;
     floor.ForEachCell(Vec2(Tile),
                       [&](IVec2 cell, Vec2 min) { floor.Rect(min, min + Tile, IsDark(cell) ? dark : Rgb(0xfbf3e4)); });
+    floor.Border(0.22f, dark.Shaded(0.9f));
 }
 
 void Parquet(Paving& floor, Theme) {
@@ -110,10 +111,10 @@ void Path(Paving& floor, Theme) {
 
 /// Runs along x, with a kerb on either side.
 void Pavement(Paving& floor, Theme theme) {
-    constexpr std::array Slabs{Rgb(0xd9dbe0), Rgb(0xf1e6d6), Rgb(0xd8cdbd), Rgb(0xe2d6c6)};
-    constexpr std::array Kerbs{Rgb(0xf3f3f0), Rgb(0x8cc3ec), Rgb(0xf1eadb), Rgb(0xbfae98)};
+    constexpr std::array Slabs{Rgb(0xdedad8), Rgb(0xf1e6d6), Rgb(0xe2d8c8), Rgb(0xe2d6c6)};
+    constexpr std::array Kerbs{Rgb(0xf6d571), Rgb(0x8cc3ec), Rgb(0xf1eadb), Rgb(0xbfae98)};
     const Color slab = Pick(Slabs, static_cast<int>(theme)), kerb = Pick(Kerbs, static_cast<int>(theme));
-    floor.Courses({2.2f, 1.625f}, theme == Theme::Diner ? 0 : 0.5f, slab, slab.Shaded(0.88f));
+    floor.Courses({1.6f, 1.083f}, theme == Theme::Diner ? 0 : 0.5f, slab, slab.Shaded(0.88f));
     const Area& area = floor.area;
     floor.Rect(area.min, {area.max.x, area.min.y + 0.12f}, kerb.Shaded(0.7f), Detail);
     floor.Rect(area.min + Vec2(0, 0.12f), {area.max.x, area.min.y + 0.45f}, kerb, Detail);
@@ -127,7 +128,7 @@ void Tarmac(Paving& floor, Theme) {
 /// Runs along x.
 void Road(Paving& floor, Theme theme) {
     const Area& area = floor.area;
-    if (theme == Theme::Piazza) return floor.Courses({1.5f, 1}, 0.5f, Rgb(0x9a958f), Rgb(0x807b78));
+    if (theme == Theme::Piazza) return floor.Courses({1.5f, 1}, 0.5f, Rgb(0xa39d9c), Rgb(0x8b8586));
     Tarmac(floor, theme);
     for (const float z : {area.min.y + 0.35f, area.max.y - 0.35f}) {
         floor.Rect({area.min.x, z - 0.06f}, {area.max.x, z + 0.06f}, RoadPaint, Marking);
@@ -139,7 +140,7 @@ void Road(Paving& floor, Theme theme) {
 }
 
 void Crossing(Paving& floor, Theme theme) {
-    Tarmac(floor, theme);
+    if (theme != Theme::Piazza) Tarmac(floor, theme);
     const Area& area = floor.area;
     Divide(area.Size().y, 1.15f, [&](int, float z, float) {
         floor.Rect({area.min.x + 0.3f, area.min.y + z - 0.3f}, {area.max.x - 0.3f, area.min.y + z + 0.3f}, RoadPaint,
@@ -230,7 +231,7 @@ const std::map<std::string_view, Lay> FloorKinds{
     {"mintTiles", [](Paving& floor, Theme) { Checker(floor, Rgb(0xc4e5da)); }},
     {"butterTiles", [](Paving& floor, Theme) { Checker(floor, Rgb(0xf6dfa0)); }},
     {"planks", [](Paving& floor, Theme) { Deck(floor, Rgb(0xefd6b0)); }},
-    {"paintedPlanks", [](Paving& floor, Theme) { Deck(floor, Rgb(0xdfeaf0)); }},
+    {"paintedPlanks", [](Paving& floor, Theme) { Deck(floor, Rgb(0xdcedfb)); }},
     {"bricks",
      [](Paving& floor, Theme) {
          floor.Courses({1.8f, 1}, 0.5f, Rgb(0xf0cfb2), Rgb(0xf8ecd9));
@@ -266,7 +267,9 @@ namespace content {
 bool IsFloorKind(std::string_view kind) { return scenery::FloorKinds.contains(kind); }
 
 Ref<Object> MakeFloorModel(std::string_view kind, Theme theme, const Area& area) {
-    scenery::Paving floor(area);
+    // Neighbours lie at slightly different heights, and the camera would see through the step between them.
+    constexpr float Overlap = 0.05f;
+    scenery::Paving floor({area.min - Overlap, area.max + Overlap});
     scenery::FloorKinds.at(kind)(floor, theme);
     const Ref<Object> object = Object::Create("Floor");
     object->Add<MeshRenderer>(floor.Build(), Shadow::None);

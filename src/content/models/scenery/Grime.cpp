@@ -17,10 +17,10 @@ constexpr int GrimeOrder = -10;
 Color DustAt(Vec2 uv) {
     const auto octave = [&](int cells) { return Noise(uv * static_cast<float>(cells), cells); };
     const float grain = octave(90);
-    const float depth = 0.5f * octave(6) + 0.32f * octave(15) + 0.18f * octave(37);
-    const Color film = Lerp(Rgb(0xb59872, 0.62f), Rgb(0x94734e, 0.8f), glm::smoothstep(0.25f, 0.55f, depth));
-    const Color mud = Lerp(film, DirtBrown.WithAlpha(0.84f), glm::smoothstep(0.6f, 0.63f, depth));
-    return Lerp(mud, DirtBrown.Shaded(0.8f), 0.5f * glm::smoothstep(0.86f, 0.95f, grain));
+    const float depth = 0.46f * octave(8) + 0.34f * octave(17) + 0.2f * octave(41);
+    const Color film = Lerp(Rgb(0xa08562, 0.46f), Rgb(0x8d7050, 0.66f), glm::smoothstep(0.25f, 0.55f, depth));
+    const Color mud = Lerp(film, DirtBrown.WithAlpha(0.76f), glm::smoothstep(0.6f, 0.63f, depth));
+    return Lerp(mud, DirtBrown.Shaded(0.8f), 0.35f * glm::smoothstep(0.86f, 0.95f, grain));
 }
 
 TexturePtr PaintDust() {

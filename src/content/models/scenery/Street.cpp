@@ -13,8 +13,12 @@ void Lamp(MeshBuilder& b, PropLook look) {
     const Color iron = Ironwork(look.theme);
     b.Cone({{0, 0.25f, 0}}, 0.22f, 0.1f, 0.5f, iron, 6);
     Post(b, Vec3(0), 0.07f, Height, iron, 5);
-    Glowing(b, [&](MeshBuilder& glow) { glow.Cone({{0, Height + 0.25f, 0}}, 0.2f, 0.32f, 0.55f, Lamplight, 6); });
-    b.Cone({{0, Height + 0.63f, 0}}, 0.35f, 0, 0.24f, look.theme == Theme::Seaside ? Azure : iron, 6);
+    b.Box({{0, Height - 0.25f, 0}}, {1.1f, 0.08f, 0.08f}, iron).Sphere({{0, Height, 0}}, 0.12f, iron, 5);
+    for (const float side : Sides) {
+        const Vec3 socket{side * 0.52f, Height - 0.15f, 0};
+        b.Cone({socket}, 0.06f, 0.2f, 0.2f, iron, 6);
+        Glowing(b, [&](MeshBuilder& glow) { glow.Sphere({socket + AxisY * 0.28f}, 0.26f, Lamplight, 8); });
+    }
 }
 
 void Bench(MeshBuilder& b, PropLook look) {
