@@ -85,7 +85,7 @@ void SculptCounter(MeshBuilder& mesh, Theme theme, FoodType food) {
     const Palette& palette = PaletteOf(theme);
     Cabinet(mesh, theme, {3, 1});
     Till(mesh, 1);
-    Drum(mesh, {{-1, CounterHeight, 0}}, {0.45f, 0.42f}, 0.12f, palette.primary, palette.secondary, 10);
+    Drum(mesh, {{-1, CounterHeight, 0}}, {0.45f, 0.42f}, 0.12f, palette.primary, White, 10);
     Emblem(mesh, DishOf(food), {-1, CounterHeight + 0.12f, 0}, 1);
 }
 
@@ -122,11 +122,6 @@ void SculptUpgradeDesk(MeshBuilder& mesh, Theme theme) {
 Ref<Object> MakeCounterModel(Theme theme, FoodType food) {
     return MeshObject(Themed(fmt::format("Counter{}", ToString(food)), theme),
                       [=](MeshBuilder& mesh) { SculptCounter(mesh, theme, food); });
-}
-
-Ref<Object> MakeCounterModel(Theme theme) {
-    constexpr std::array Specialities{FoodType::Burger, FoodType::Fish, FoodType::Pizza, FoodType::Coffee};
-    return MakeCounterModel(theme, Specialities.at(static_cast<size_t>(theme)));
 }
 
 Ref<Object> MakeCashDeskModel(Theme theme) { return ThemedObject("CashDesk", theme, SculptCashDesk); }

@@ -7,8 +7,8 @@
 namespace content::props {
 
 void Burger(MeshBuilder& mesh, int sides) {
-    Band(mesh, {}, {0.18f, 0.2f}, 0.07f, Crust, sides);
-    Band(mesh, {{0, 0.06f, 0}}, {0.22f, 0.19f}, 0.08f, Roast, sides);
+    Band(mesh, {}, {0.225f, 0.205f}, 0.075f, Crust, sides);
+    Band(mesh, {{0, 0.07f, 0}}, {0.21f, 0.19f}, 0.07f, Rgb(0x74391b), sides);
     mesh.Plane({{0, 0.142f, 0}, {0, 40, 0}}, {0.33f, 0.33f}, Yellow);
     Band(mesh, {{0, 0.14f, 0}}, {0.19f, 0.18f}, 0.05f, Red, sides);
     mesh.Polygon({{0, 0.192f, 0}}, StarOutline(sides - 1, 0.215f, 0.175f), Green);
@@ -94,7 +94,6 @@ void PaperRoll(MeshBuilder& mesh, int sides) {
     Drum(mesh, {}, Vec2(0.18f), 0.32f, White, White, sides + 2);
     Band(mesh, {{0, 0.11f, 0}}, Vec2(0.185f), 0.09f, Rgb(0x6cc4f5), sides + 2);
     mesh.Disc({{0, 0.325f, 0}}, 0.08f, Cardboard, sides).Disc({{0, 0.33f, 0}}, 0.055f, Roast, sides);
-    mesh.Box({{0.11f, 0.16f, -0.175f}}, {0.22f, 0.3f, 0.01f}, White);
 }
 
 void Fish(MeshBuilder& mesh, int sides) {

@@ -51,7 +51,7 @@ void SculptParasol(MeshBuilder& mesh) {
     constexpr int Gores = 10;
     Band(mesh, {}, {0.24f, 0.06f}, 0.15f, White);
     Rod(mesh, {}, {0, 2.5f, 0}, 0.05f, White);
-    Drum(mesh, {{0, SeatHeight - 0.07f, 0}}, Vec2(0.35f), 0.07f, Driftwood, Cream, 10);
+    Drum(mesh, {{0, SeatHeight - 0.07f, 0}}, Vec2(0.35f), 0.07f, White, Driftwood, 10);
     for (int i = 0; i < Gores; ++i) {
         const Color color = i % 2 ? White : Rgb(0xff6f4f);
         const float from = 360.0f * i / Gores, to = from + 360.0f / Gores;
@@ -140,7 +140,7 @@ void SculptDoorFrame(MeshBuilder& mesh, Theme theme, float width) {
             mesh.Sphere({middle, place.euler, {glm::distance(from, to) * 0.5f + 0.14f, 0.22f, 0.24f}}, 1, color, 6);
             mesh.Sphere({middle + Vec3(0, 0.14f, -0.17f)}, 0.1f, i % 2 ? White : Pink, 5);
         } else {
-            mesh.Box(place, {glm::distance(from, to) + 0.05f, 0.2f, i % 2 ? 0.28f : 0.3f}, color);
+            mesh.Box(place, {glm::distance(from, to) + 0.05f, i % 2 ? 0.18f : 0.22f, i % 2 ? 0.26f : 0.3f}, color);
         }
     }
     Emblem(mesh, std::array<Dish, 4>{Burger, Fish, Pizza, CoffeeCup}.at(index), {0, PostHeight + Rise + 0.08f, -0.1f},
@@ -206,8 +206,8 @@ void SculptCleanerPost(MeshBuilder& mesh, Theme theme) {
     Drum(mesh, {bucket}, {0.22f, 0.3f}, 0.42f, PaletteOf(theme).primary, White, 10);
     mesh.Disc({bucket + Vec3(0, 0.426f, 0)}, 0.25f, Rgb(0x6cc4f5), 10)
         .Dome({bucket + Vec3(-0.1f, 0.42f, -0.07f)}, 0.11f, White, 6);
-    mesh.Lathe({{0.55f, 0, 0.75f}}, {{0.24f, 0}, {0.16f, 0.17f}, {0.04f, 0.27f}}, Cream, 7);
-    Rod(mesh, {0.55f, 0.2f, 0.75f}, {0.85f, 1.4f, 0.7f}, 0.04f, Teal);
+    mesh.Lathe({{0.55f, 0, 0.75f}}, {{0.24f, 0}, {0.16f, 0.17f}, {0.04f, 0.27f}}, Blue, 7);
+    Rod(mesh, {0.55f, 0.2f, 0.75f}, {0.85f, 1.4f, 0.7f}, 0.045f, Driftwood);
     for (const float yaw : {-15.0f, 165.0f}) {
         mesh.Group({{-0.85f, 0, 0.3f}, {0, yaw, 0}}, [&] {
             mesh.Group({{0, 0, -0.22f}, {-72, 0, 0}}, [&] {

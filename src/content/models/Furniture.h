@@ -36,10 +36,9 @@ Ref<Object> MakeDoorLeafModel(Theme theme, float width);
 /// Two posts and an arch over an opening of that width along x.
 Ref<Object> MakeDoorFrameModel(Theme theme, float width);
 
-/// 3 by 1, with a till and a menu sign. Staff stand behind it, at +z.
+/// 3 by 1, with a till and a big model of its food. Staff stand behind it, at +z.
 Ref<Object> MakeCounterModel(Theme theme, FoodType food);
-/// The sign shows the restaurant's first food.
-Ref<Object> MakeCounterModel(Theme theme);
+
 /// A lone 1.2 by 1 till desk.
 Ref<Object> MakeCashDeskModel(Theme theme);
 /// 1.1 across and 1.2 tall. Its child "Lid" is hinged at the back and opens by a negative turn about its local x.

@@ -83,7 +83,7 @@ void SculptGem(MeshBuilder& mesh) {
         const Vec3 a = Around(from, 0.3f, 0.08f), b = Around(to, 0.3f, 0.08f);
         const Vec3 c = Around(from, 0.18f, 0.24f), d = Around(to, 0.18f, 0.24f);
         const Color color = i % 2 ? Gem : Rgb(0x7fdfff);
-        mesh.Triangle(a, b, {0, -0.26f, 0}, color.Shaded(0.9f)).Triangle(a, c, d, color).Triangle(a, d, b, color);
+        mesh.Triangle(a, b, {0, -0.36f, 0}, color.Shaded(0.9f)).Triangle(a, c, d, color).Triangle(a, d, b, color);
     }
     mesh.Disc({{0, 0.24f, 0}}, 0.18f, Rgb(0xd5f6ff), Facets);
 }
@@ -113,10 +113,15 @@ void SculptMoneyBag(MeshBuilder& mesh) {
 }
 
 void SculptPointer(MeshBuilder& mesh) {
-    // Round, so that it reads from every side while it turns.
-    mesh.Lathe({}, {{0, 0}, {0.46f, 0.62f}}, Yellow, 12);
-    Drum(mesh, {{0, 0.62f, 0}}, {0.46f, 0.42f}, 0.06f, White, Orange, 12);
-    Drum(mesh, {{0, 0.68f, 0}}, Vec2(0.2f), 0.52f, Yellow, Rgb(0xffe784), 10);
+    constexpr float Length = 1.25f;
+    // Leans back, so that the camera sees its full length.
+    mesh.Group({{0, 0, 0}, {-58, 0, 0}}, [&] {
+        mesh.Extrude({{0, -0.1f, Length}, {0, 180, 0}}, ArrowOutline(Length, 1.1f), 0.2f, Rgb(0xf26a1b));
+        mesh.Polygon(
+            {{0, 0.11f, Length - 0.07f}, {0, 180, 0}},
+            {{-0.17f, 0}, {0.17f, 0}, {0.17f, 0.6f}, {0.39f, 0.6f}, {0, 1.06f}, {-0.39f, 0.6f}, {-0.17f, 0.6f}},
+            Yellow);
+    });
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ Ref<Object> MakeGemModel();
 /// About 0.9 across.
 Ref<Object> MakeGiftBoxModel();
 Ref<Object> MakeMoneyBagModel();
-/// Points down at its origin; about 1.2 tall.
+/// Points down at its origin; about 1.2 tall. It is flat and faces the camera, so keep it unturned.
 Ref<Object> MakePointerModel();
 
 }  // namespace content

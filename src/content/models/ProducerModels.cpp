@@ -111,7 +111,7 @@ void Rack(MeshBuilder& mesh, Dish goods, Color color) {
     for (int i = 0; i < 2; ++i) Serve(mesh, goods, {Spread(i, 2, 0.48f) - 0.45f, 0, 0.1f}, 1.1f, 5);
 }
 
-void SprayShelf(MeshBuilder& mesh) { Rack(mesh, SprayBottle, Yellow); }
+void SprayShelf(MeshBuilder& mesh) { Rack(mesh, SprayBottle, Rgb(0xffe784)); }
 void PaperShelf(MeshBuilder& mesh) { Rack(mesh, PaperRoll, Blue); }
 
 struct Machine {
@@ -143,7 +143,7 @@ void SculptMachine(MeshBuilder& mesh, const Machine& machine) {
     Crate(mesh, {}, {2.4f, 0.12f, 1.4f}, Charcoal);
     Slab(mesh, {{0, 0.1f, 0}}, {2.5f, CounterHeight - 0.2f, 1.5f}, 0.08f, machine.body);
     Slab(mesh, {{0, CounterHeight - 0.1f, 0}}, {2.6f, 0.1f, 1.6f}, 0.08f, Steel);
-    mesh.Plane({{0, CounterHeight + 0.004f, -0.5f}}, {2.46f, 0.5f}, Cream);
+    mesh.Plane({{0, CounterHeight + 0.004f, -0.5f}}, {2.46f, 0.5f}, machine.body * 0.3f + White * 0.7f);
     for (const float side : BothSides) {
         Panel(mesh, {side * 0.58f, 0.47f, -0.756f}, {1.04f, 0.56f}, machine.body.Shaded(0.82f));
         Crate(mesh, {side * 0.58f, 0.55f, -0.77f}, {0.45f, 0.07f, 0.05f}, White);

@@ -17,7 +17,7 @@ void Crumple(MeshBuilder& mesh, Vec3 at, float radius, Color color) {
         return at + Around(72.0f * i, Reach[i % Folds], Reach[(i + 2) % Folds] * 2 - 2) * radius;
     };
     for (int i = 0; i < Folds; ++i) {
-        mesh.Triangle(fold(i + 1), fold(i), at + Vec3(0.2f, 0.85f, 0) * radius, color.Shaded(i % 2 ? 0.9f : 1));
+        mesh.Triangle(fold(i + 1), fold(i), at + Vec3(0.2f, 0.85f, 0) * radius, color.Shaded(i % 2 ? 0.78f : 1));
         mesh.Triangle(fold(i), fold(i + 1), at - Vec3(0, 0.8f, 0.2f) * radius, color.Shaded(0.85f));
     }
 }
@@ -101,9 +101,14 @@ void Bottle(MeshBuilder& mesh) {
     });
 }
 
-void PaperBalls(MeshBuilder& mesh) {
-    Crumple(mesh, {-0.07f, 0.02f, 0.03f}, 0.19f, White);
-    Crumple(mesh, {0.14f, -0.02f, -0.08f}, 0.13f, Rgb(0xffe784));
+void AppleCore(MeshBuilder& mesh) {
+    for (const float end : BothSides) {
+        const Place half{{}, {0, 0, 90}, {1, end, 1}};
+        Band(mesh, half, {0.06f, 0.15f}, 0.13f, Rgb(0xf2d58a), 5);
+        mesh.Lathe(half, {{0.16f, 0.12f}, {0, 0.23f}}, Red, 5);
+    }
+    Rod(mesh, {0.2f, 0, 0}, {0.31f, 0.03f, 0}, 0.022f, Roast);
+    mesh.Polygon({{0.26f, 0.04f, 0}}, {{0, 0}, {0.07f, 0.07f}, {0.03f, 0.17f}, {-0.03f, 0.08f}}, Green);
 }
 
 void BananaPeel(MeshBuilder& mesh) {
@@ -128,7 +133,8 @@ void BinBag(MeshBuilder& mesh) {
 }
 
 void Newspaper(MeshBuilder& mesh) {
-    mesh.Box({}, {0.46f, 0.07f, 0.34f}, Rgb(0xe6e9ee)).Box({{0, -0.05f, 0}, {0, 18, 0}}, {0.44f, 0.04f, 0.34f}, Steel);
+    mesh.Box({}, {0.46f, 0.07f, 0.34f}, Rgb(0xd3d8e0))
+        .Box({{0, -0.05f, 0}, {0, 18, 0}}, {0.44f, 0.04f, 0.34f}, DarkSteel);
     mesh.Plane({{0, 0.04f, 0.11f}}, {0.38f, 0.06f}, Charcoal).Plane({{-0.11f, 0.04f, -0.04f}}, {0.16f, 0.17f}, Blue);
     for (int line = 0; line < 3; ++line) mesh.Plane({{0.1f, 0.04f, 0.03f - 0.07f * line}}, {0.18f, 0.03f}, DarkSteel);
 }
@@ -139,8 +145,8 @@ void DrinkCup(MeshBuilder& mesh) {
     Rod(mesh, {-0.18f, 0, 0}, {-0.33f, 0.05f, 0}, 0.025f, Red);
 }
 
-constexpr std::array<void (*)(MeshBuilder&), LitterLookCount> LitterLooks{Can,     Bottle, PaperBalls, BananaPeel,
-                                                                          TornBox, BinBag, Newspaper,  DrinkCup};
+constexpr std::array<void (*)(MeshBuilder&), LitterLookCount> LitterLooks{Can,     Bottle, AppleCore, BananaPeel,
+                                                                          TornBox, BinBag, Newspaper, DrinkCup};
 
 }  // namespace
 

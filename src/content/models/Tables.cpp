@@ -10,8 +10,8 @@ using namespace props;
 
 constexpr float TopThickness = 0.1f;
 constexpr float Underside = TableHeight - TopThickness;
-/// Between flat layers of colour, so that they do not flicker.
-constexpr float Skin = 0.006f;
+/// Between flat layers of colour, so that they do not flicker; four of them still lie below a stain.
+constexpr float Skin = 0.0025f;
 constexpr std::array Velvets{Rgb(0xc72c48), Rgb(0x8438c9), Rgb(0x2b3fb5)};
 
 /// Ornaments stand at the far end, out of the way of trays and trash.
@@ -28,14 +28,18 @@ void Candle(MeshBuilder& mesh, Vec3 foot) {
 }
 
 void DinerTable(MeshBuilder& mesh, const Palette& palette, float length) {
-    Legs(mesh, {0.5f, Underside, length / 2 - 0.2f}, 0.08f, 0.06f, palette.trim);
-    Slab(mesh, {{0, Underside - 0.06f, 0}}, {TableWidth - 0.02f, 0.08f, length - 0.02f}, 0.15f, palette.trim);
-    Slab(mesh, {{0, Underside + 0.02f, 0}}, {TableWidth, TopThickness - 0.02f, length}, 0.15f, palette.primary);
+    Legs(mesh, {0.5f, Underside, length / 2 - 0.2f}, 0.08f, 0.07f, palette.trim);
+    Slab(mesh, {{0, Underside - 0.04f, 0}}, {TableWidth, TopThickness + 0.04f, length}, 0.15f, palette.primary);
     Inlay(mesh, length, 0.1f, 1, palette.secondary);
-    Inlay(mesh, length, 0.15f, 2, palette.surface);
+    Inlay(mesh, length, 0.15f, 2, White);
+    const int checks = static_cast<int>((length - 0.3f) / 0.16f);
+    for (const float side : BothSides) {
+        Stripes(mesh, {{side * 0.08f, TableHeight + 3 * Skin, 0}, {0, 90, 0}}, {length - 0.3f, 0.16f}, checks,
+                side < 0 ? White : palette.primary, side < 0 ? palette.primary : White);
+    }
     for (const float side : BothSides) {
         mesh.Lathe({FarEnd(length, side * 0.17f)}, {{0.07f, 0}, {0.07f, 0.19f}, {0.025f, 0.23f}, {0, 0.34f}},
-                   side < 0 ? Red : Yellow, 6);
+                   side < 0 ? Red : Yellow, 5);
     }
     Crate(mesh, FarEnd(length), {0.15f, 0.13f, 0.12f}, DarkSteel);
     Crate(mesh, FarEnd(length), {0.12f, 0.19f, 0.05f}, White);
@@ -179,10 +183,9 @@ void DeckChair(MeshBuilder& mesh, const Palette& palette) {
 void BistroChair(MeshBuilder& mesh, const Palette& palette) {
     Legs(mesh, {0.17f, 0.38f, 0.17f}, 0.09f, 0.035f, palette.trim);
     Drum(mesh, {{0, 0.36f, 0}}, {0.33f, 0.31f}, SeatHeight - 0.36f, palette.trim, palette.primary, 8);
-    const std::array<Vec3, 4> hoop{
-        {{-0.2f, 0.42f, -0.22f}, {-0.25f, 0.9f, -0.33f}, {0.25f, 0.9f, -0.33f}, {0.2f, 0.42f, -0.22f}}};
-    Rod(mesh, hoop[0], hoop[1], 0.035f, palette.trim);
-    Rod(mesh, hoop[3], hoop[2], 0.035f, palette.trim);
+    for (const float side : BothSides) {
+        Rod(mesh, {side * 0.2f, 0.42f, -0.22f}, {side * 0.25f, 0.9f, -0.33f}, 0.035f, palette.trim);
+    }
     mesh.Extrude({{0, SeatHeight, -0.28f}, {-98, 0, 0}}, Shouldered(0.6f, 0.3f, 0.57f, 0.14f), 0.07f, palette.primary);
 }
 

@@ -10,7 +10,9 @@ Ref<Object> AddPointer(Ref<Object> parent, std::string name, Vec3 at, float heig
     const Ref<Object> pointer = parent->AddChild(std::move(name), at);
     pointer->SetActive(false);
     pointer->Add<TargetMarker>();
-    const auto bob = pointer->AddChild("Mount", AxisY * height)->Attach(MakePointerModel())->Add<Yoyo>();
+    const Ref<Object> mount = pointer->AddChild("Mount", AxisY * height);
+    mount->SetRotation(NoRotation);
+    const auto bob = mount->Attach(MakePointerModel())->Add<Yoyo>();
     bob->axis = AxisY;
     bob->MaxRange = 0.25f;
     bob->speed = 5;

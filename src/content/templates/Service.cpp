@@ -84,7 +84,7 @@ Ref<Station> AddLine(Ref<Object> queue) {
 
 void BuildQueue(Site& site, const Piece& piece, Ref<Object> object) {
     const Ref<Object> counter = object->AddChild("Counter", AxisZ * CounterDistance);
-    counter->Attach(MakeCounterModel(site.theme));
+    counter->Attach(MakeCounterModel(site.theme, piece.food));
     ShowWhenOpen(site, piece, counter);
 
     const Ref<Object> notices = AddBillboard(counter, "Notices", {0, 3.2f, 1}, {290, 112});
