@@ -14,6 +14,7 @@ namespace {
 void MarkBuilt(SavedValues& save, const std::string& block) {
     save["Builder_" + block + "_Unlocked"] = 1;
     save["Building_" + block + "_Unlocked"] = 1;
+    if (block.find("Zone") != std::string::npos) save["INV_Tut_Done_" + block + "Investor"] = 1;
 }
 
 void MarkClean(SavedValues& save, int restaurant, int zone) {
