@@ -18,8 +18,10 @@ Color Faded(Color color) { return Lerp(color, Rgb(0x8f8070), 0.42f); }
 void Board(MeshBuilder& b, const Place& place, float length) {
     b.Group(place, [&] {
         b.Box({}, {length, 0.35f, 0.08f}, OldWood);
-        Panel(b, {0.1f, 0.05f, -0.045f}, {length * 0.6f, 0.03f}, OldWood.Shaded(0.8f));
-        for (const float side : Sides) b.Disc(Upright({side * (length / 2 - 0.18f), 0, -0.045f}), 0.05f, Iron, 5);
+        Around(b, Vec3(0), 2, [&](int) {
+            Panel(b, {0.1f, 0.05f, -0.045f}, {length * 0.6f, 0.03f}, OldWood.Shaded(0.8f));
+            for (const float side : Sides) b.Disc(Upright({side * (length / 2 - 0.18f), 0, -0.045f}), 0.05f, Iron, 5);
+        });
     });
 }
 
