@@ -4,8 +4,8 @@
 
 namespace content {
 
-void AssembleRestaurant(const RestaurantPlan& plan, bool tutorial, Ref<Object> root) {
-    Site site(plan, tutorial, root);
+void AssembleRestaurant(const RestaurantPlan& plan, const Catalogues& catalogues, bool tutorial, Ref<Object> root) {
+    Site site(plan, catalogues, tutorial, root);
     AddManagers(site);
     AddPlayer(site);
     AddScreens(site);

@@ -5,7 +5,7 @@
 namespace content {
 
 /// Turns any restaurant's plan into a scene.
-void AssembleRestaurant(const RestaurantPlan& plan, bool tutorial, Ref<Object> root);
+void AssembleRestaurant(const RestaurantPlan& plan, const Catalogues& catalogues, bool tutorial, Ref<Object> root);
 
 // Its steps, in order.
 

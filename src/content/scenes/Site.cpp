@@ -5,8 +5,8 @@
 
 namespace content {
 
-Site::Site(const RestaurantPlan& plan, bool tutorial, Ref<Object> root)
-    : plan(plan), theme(plan.theme), tutorial(tutorial), root(root) {}
+Site::Site(const RestaurantPlan& plan, const Catalogues& catalogues, bool tutorial, Ref<Object> root)
+    : plan(plan), catalogues(catalogues), theme(plan.theme), tutorial(tutorial), root(root) {}
 
 void Site::LayOutPieces() {
     for (size_t i = 0; i < plan.zones.size(); ++i) zoneRoots.push_back(root->AddChild(fmt::format("Zone{}", i + 1)));

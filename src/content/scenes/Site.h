@@ -17,11 +17,14 @@ class UIManager;
 
 namespace content {
 
+struct Catalogues;
+
 /// A restaurant scene while it is being assembled: what the templates share. Everything in it is still dormant, and the
 /// site itself is gone before the scene wakes, so nothing that runs in play may capture it.
 class Site {
 public:
     const RestaurantPlan& plan;
+    const Catalogues& catalogues;
     const Theme theme;
     const bool tutorial;
     const Ref<Object> root;
@@ -34,7 +37,7 @@ public:
     Ref<Camera> camera;
     Ref<UIManager> hud;
 
-    Site(const RestaurantPlan& plan, bool tutorial, Ref<Object> root);
+    Site(const RestaurantPlan& plan, const Catalogues& catalogues, bool tutorial, Ref<Object> root);
 
     /// Gives every zone its root and every piece its object and, if it is a block, its `Block`.
     void LayOutPieces();

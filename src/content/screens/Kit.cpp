@@ -211,6 +211,10 @@ PanelParts MakePanel(std::string name, Vec2 cardSize, Color ribbon, std::string 
     return {root, card, AddRibbon(card, ribbonWidth, ribbon, std::move(title), std::move(titleIcon))};
 }
 
+ButtonParts AddPlainCloseButton(const PanelParts& panel) {
+    return AddCloseButton(panel.card).OnClick(panel.root, [root = panel.root] { root->SetActive(false); });
+}
+
 Ref<Object> AddBillboard(Ref<Object> parent, std::string name, Vec3 at, Vec2 size) {
     const auto canvas = AddWorldCanvas(parent, std::move(name), at, size);
     canvas->facesCamera = true;

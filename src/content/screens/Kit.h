@@ -108,6 +108,8 @@ struct PanelParts {
     Ref<Text> title;
 };
 PanelParts MakePanel(std::string name, Vec2 cardSize, Color ribbon, std::string title, Sprite titleIcon = {});
+/// Hides the panel: for one whose component has no close step of its own.
+ButtonParts AddPlainCloseButton(const PanelParts& panel);
 
 // In the world, 100 canvas units are one unit of the floor: the canvas objects below have the scale 0.01, so to pop
 // one, scale its parent or a child.

@@ -48,11 +48,6 @@ Ref<Object> MakeQuitPanel() {
     return panel.root;
 }
 
-/// For a panel whose component has no close step of its own.
-void AddPlainCloseButton(const PanelParts& panel) {
-    AddCloseButton(panel.card).OnClick(panel.root, [root = panel.root] { root->SetActive(false); });
-}
-
 Ref<Object> MakeNightClubPanel() {
     const auto panel = MakePanel("NightClubPanel", {860, 780}, Purple, "夜间派对", Sticker("🌙"));
     AddShowpiece(panel.card, {{0, 40}, Vec2(320)}, Sticker("💃"));

@@ -8,6 +8,7 @@
 #include "core/MyExtensions.h"
 #include "core/UIManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "platform/bridge/OrvoAnalysis.h"
@@ -110,6 +111,7 @@ void ShopPopup::ShowPreview(const ShopItem& item) {
     const Ref<Object> model = item.prefab();
     if (isPet) model->SetLocalScale(1);
     if (const auto follow = model->Get<PetFollow>()) follow->SetEnabled(false);
+    if (const auto agent = model->Get<NavAgent>()) agent->SetEnabled(false);
     Item3DParent->Attach(model)->SetLocalPosition({0, PreviewHeight, 0});
     if (const auto animator = model->GetInChildren<Animator>(); animator && !isPet) animator->SetBool("Happy", true);
 }
