@@ -17,7 +17,7 @@ const content::Piece& FirstBlock(int restaurant, Test test) {
 }
 
 void StandOn(PlayTest& game, const std::string& block, playtest::Duration time = 2s) {
-    WalkTo(game, game.Find(block)->Position());
+    game.Walk(block);
     game.Wait(time);
 }
 
@@ -80,7 +80,7 @@ TEST(BuildSpotPlay, ASpotUnderTrashAppearsWhenThePileIsVacuumed) {
     const auto block = game.Find<Block>(piece.name);
     EXPECT_FALSE(block->builder->ActiveInHierarchy());
 
-    for (const Vec3& offset : {Vec3(0), -AxisX, AxisZ, AxisX, -AxisZ, -AxisX}) WalkTo(game, piece.at + offset * 1.8f);
+    for (const Vec3& offset : {Vec3(0), -AxisX, AxisZ, AxisX, -AxisZ, -AxisX}) game.Walk(piece.at + offset * 1.8f);
     game.Wait(1s);
 
     EXPECT_TRUE(block->builder->ActiveInHierarchy());

@@ -48,9 +48,7 @@ bool Empties(PlayTest& game, Ref<Block> seat) {
     return game.RunUntil([&] { return !seat->IsBusy() && !seat->IsTargeted(); }, 25s);
 }
 
-void GoTo(PlayTest& game, const std::string& station) {
-    WalkTo(game, game.Find<Station>(station)->AssistantPosition());
-}
+void GoTo(PlayTest& game, const std::string& station) { game.Walk(game.Find<Station>(station)->AssistantPosition()); }
 
 /// As if it had been fetched from its producer.
 void Carry(ServiceType item, int count) {
@@ -139,7 +137,7 @@ TEST(DiningPlay, AVipTableIsUpgradedFromItsMenuWhileGuestsAreSeated) {
     PlayTest game = DinerWith("BurgerVipTable1", {}, {{"CoinAmount", price}});
     const auto block = game.Find<Block>("BurgerVipTable1");
     const auto table = game.Find<UpgradableTable>("BurgerVipTable1");
-    WalkTo(game, table->upgradePos->Position());
+    game.Walk(table->upgradePos->Position());
     ASSERT_TRUE(FillsUp(game, block));
     const float before = Coins();
 
@@ -172,9 +170,9 @@ TEST(DiningPlay, AToiletTurnsGuestsAwayUntilItHasPaperAndRunsOutAgain) {
     EXPECT_FALSE(block->IsBusy() || block->IsTargeted());
 
     Carry(ServiceType::Pizza, 1);
-    WalkTo(game, toilet->Position() - AxisZ * 2.0f);
+    game.Walk(toilet->Position() - AxisZ * 2.0f);
     game.Wait(1s);
-    WalkTo(game, toilet->Position() - AxisZ * 5.0f);
+    game.Walk(toilet->Position() - AxisZ * 5.0f);
     EXPECT_FALSE(toilet->canvas->ActiveAndEnabled());
 
     ASSERT_TRUE(FillsUp(game, block) && Empties(game, block));
@@ -190,12 +188,12 @@ TEST(DiningPlay, AnOrderTableIsServedFromItsPadsAndTipsGems) {
                                    {{"Restaurant2_Z2_Done", 1}, {"Restaurant2_Z3_Done", 1}});
     const auto block = game.Find<Block>("SeafoodOrderTable1");
     const auto table = game.Find<ResturantTable>("SeafoodOrderTable1");
-    WalkTo(game, block->Position() - AxisZ * 3.0f);
+    game.Walk(block->Position() - AxisZ * 3.0f);
     ASSERT_TRUE(FillsUp(game, block));
 
     for (size_t i = 0; i < table->BuyingList().size(); ++i) {
         Carry(table->BuyingList()[i].first, table->BuyingList()[i].second);
-        WalkTo(game, table->takers[i]->Owner()->FindChild("Decal")->Position());
+        game.Walk(table->takers[i]->Owner()->FindChild("Decal")->Position());
         game.Wait(1s);
     }
     EXPECT_TRUE(table->IsOrderCompleted());
@@ -203,7 +201,7 @@ TEST(DiningPlay, AnOrderTableIsServedFromItsPadsAndTipsGems) {
 
     ASSERT_TRUE(Empties(game, block));
     game.Wait(1s);
-    WalkTo(game, table->moneyGenerator->Position());
+    game.Walk(table->moneyGenerator->Position());
     game.Wait(2s);
     EXPECT_EQ(game.Saved<int>("GemAmount"), 2);
 }

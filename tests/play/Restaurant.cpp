@@ -1,8 +1,6 @@
 #include "play/Restaurant.h"
 
 #include "engine/Application.h"
-#include "engine/navigation/Navigation.h"
-#include "player/CharacterMovement.h"
 
 namespace test {
 
@@ -55,6 +53,7 @@ SavedValues SaveUpTo(int restaurant, const std::vector<std::string>& built) {
         for (const content::Piece* block = plan.FindBlock(name); block; block = BlockBefore(plan, *block)) {
             MarkBuilt(save, block->name);
             MarkClean(save, restaurant, block->zone);
+            if (block->opens != 0) save["INV_Tut_Done_" + block->name + "Investor"] = 1;
         }
     }
     return save;
@@ -67,25 +66,6 @@ PlayTest OpenRestaurant(SavedValues save, const SavedValues& more) {
     game.Launch();
     game.Wait(1s);
     return game;
-}
-
-void WalkTo(PlayTest& game, Vec3 point) {
-    const Vec2 thumb{540, 400};
-    const auto player = game::CharacterMovement::Instance();
-    game.RunUntil([&] { return !player->Stop(); });
-    game.Touch(TouchPhase::Began, thumb);
-    bool arrived = false;
-    for (int frame = 0; frame < 60 * 30 && !arrived; ++frame) {
-        const std::vector<Vec3> path = Navigation::FindPath(player->Position(), point);
-        const auto corner =
-            std::ranges::find_if(path, [&](Vec3 p) { return glm::distance(p, player->Position()) > 0.2f; });
-        arrived = !path.empty() && corner == path.end();
-        if (corner == path.end()) continue;
-        const Vec3 way = Normalized(*corner - player->Position());
-        game.Touch(TouchPhase::Moved, thumb + Vec2(way.x, way.z) * 110.0f);
-    }
-    game.Touch(TouchPhase::Ended, thumb);
-    EXPECT_TRUE(arrived) << "The player is stuck at " << player->Position().x << ", " << player->Position().z;
 }
 
 }  // namespace test

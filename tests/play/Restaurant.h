@@ -20,7 +20,4 @@ inline PlayTest OpenRestaurant(int restaurant, const playtest::SavedValues& more
     return OpenRestaurant(SaveIn(restaurant), more);
 }
 
-/// Steers the joystick to that point and lets go. Fails the test when the player does not get there.
-void WalkTo(PlayTest& game, engine::Vec3 point);
-
 }  // namespace test

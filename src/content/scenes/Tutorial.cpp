@@ -55,7 +55,8 @@ private:
     void EndWaitingSteps() const {
         const auto& queue = CustomerManager::Instance()->Queue(table->foodType);
         const bool taken = table->IsTargeted() || table->IsBusy() || table->Station()->HasCustomer();
-        if (!queue.empty() && queue.front()->CurrentStatus() == Customer::Status::InQ) tutorial->FinishStep(AwaitCustomer);
+        if (!queue.empty() && queue.front()->CurrentStatus() == Customer::Status::InQ)
+            tutorial->FinishStep(AwaitCustomer);
         tutorial->FinishStep(taken ? ServeCustomer : AwaitGarbage);
         if (tutorial->Step() != ServeCustomer) tutorial->serveManuallyTutCollider->SetActive(false);
     }
@@ -75,6 +76,8 @@ struct Lesson {
     Vec3 at;
     std::string words;
     Condition isDue;
+    /// Of its arrow.
+    float height = 1.2f;
 };
 
 const Piece& FirstOfKind(const Site& site, std::string_view kind) {
@@ -110,7 +113,8 @@ Ref<Object> AddStepTrigger(Ref<Object> parent, std::string name, Ref<Component> 
 
 void AddTriggers(Site& site, TutorialManager& tutorial, Ref<Block> table) {
     const Ref<Object> root = tutorial.Owner();
-    tutorial.serveManuallyTutCollider = AddPad(root, "ServePad", tutorial.cashier->Position(), Sprite::Emoji("🛎"), Green);
+    tutorial.serveManuallyTutCollider =
+        AddPad(root, "ServePad", tutorial.cashier->Position(), Sprite::Emoji("🛎"), Green);
     tutorial.serveManuallyTutCollider->Add<ServiceCustomerManually>();
     tutorial.serveManuallyTutCollider->SetActive(false);
 
@@ -121,6 +125,8 @@ void AddTriggers(Site& site, TutorialManager& tutorial, Ref<Block> table) {
 }
 
 std::vector<Lesson> LessonsOf(Ref<TutorialManager> tutorial, Ref<Block> table, Ref<Block> next) {
+    constexpr float OverTableSigns = 3.5f;
+    constexpr float OverBin = 1.8f;
     const auto during = [tutorial](int step) { return [=] { return tutorial->Step() == step; }; };
     const auto needsWashing = [=] {
         const int step = tutorial->Step();
@@ -130,26 +136,26 @@ std::vector<Lesson> LessonsOf(Ref<TutorialManager> tutorial, Ref<Block> table, R
     return {
         {"Table", table->Position(), "🪑 建造餐桌", IsOnOffer(table)},
         {"Serve", tutorial->cashier->Position(), "🛎 接待顾客", during(ServeCustomer)},
-        {"Collect", table->Position(), "🥤 收拾垃圾", during(CollectGarbage)},
-        {"Bin", tutorial->trashBinTutCollider->Position(), "🗑 扔进垃圾桶", during(UseBin)},
-        {"Wash", table->Position(), "🧽 擦净餐桌", needsWashing},
+        {"Collect", table->Position(), "🥤 收拾垃圾", during(CollectGarbage), OverTableSigns},
+        {"Bin", tutorial->trashBinTutCollider->Position(), "🗑 扔进垃圾桶", during(UseBin), OverBin},
+        {"Wash", table->Position(), "🧽 擦净餐桌", needsWashing, OverTableSigns},
         {"Cashier", tutorial->cashier->Position(), "💰 雇用收银员", IsOnOffer(tutorial->cashier)},
         {"Next", next->Position(), "⭐ 扩建餐厅", nextIsDue},
     };
 }
 
 /// The first version only points. The second also says what to do.
-Ref<Object> AddGuides(TutorialDirector& director, std::string name, const std::vector<Lesson>& lessons, bool withWords) {
-    constexpr float PointerHeight = 2.7f;
+Ref<Object> AddGuides(TutorialDirector& director, std::string name, const std::vector<Lesson>& lessons,
+                      bool withWords) {
     const Ref<Object> set = director.Owner()->AddChild(std::move(name));
     set->SetActive(false);
     for (const Lesson& lesson : lessons) {
-        const Ref<Object> pointer = AddPointer(set, lesson.name + "Guide", lesson.at, PointerHeight);
+        const Ref<Object> pointer = AddPointer(set, lesson.name + "Guide", lesson.at, lesson.height);
         director.guides.emplace_back(pointer, lesson.isDue);
         if (!withWords) continue;
         const Box box{{0, 40}, {350, 80}};
-        const Ref<Object> sign = AddBillboard(pointer, "Sign", AxisY * (PointerHeight + 1.7f), box.size);
-        AddLabel(AddPlate(sign, "Plate", box, Cream)->Owner(), "Words", {{}, {320, 56}}, lesson.words);
+        const Ref<Object> sign = AddBillboard(pointer, "Sign", AxisY * (lesson.height + 1.5f), box.size);
+        AddCaption(AddPlate(sign, "Plate", box, Blue)->Owner(), "Words", {{}, {320, 56}}, lesson.words);
     }
     return set;
 }

@@ -40,11 +40,11 @@ void AddEatingBar(Customer& guest, Ref<Object> body) {
 }
 
 void AddSpeechBubble(Customer& guest, Ref<Object> body) {
-    const Vec2 size{290, 104};
+    const Vec2 size{290, 84};
     guest.reactBox = AddHiddenBillboard(body, "Speech", size);
     guest.reactBox->Owner()->Add<AutoDisable>();
-    const Ref<Object> bubble = AddBubble(guest.reactBox->Owner(), "Bubble", {{0, size.y / 2}, size})->Owner();
-    guest.reactText = AddLabel(bubble, "Words", {{0, 11}, {250, 52}}, "");
+    const Ref<Object> bubble = AddBubble(guest.reactBox->Owner(), "Bubble", {{0, size.y}, size})->Owner();
+    guest.reactText = AddLabel(bubble, "Words", {{}, {250, 52}}, "");
 }
 
 Ref<Object> MakeGuest(int look, bool ordersExtraFood) {

@@ -55,12 +55,12 @@ void AddReach(Ref<TakerGiver> container, Vec2 size, Vec3 offset) {
 OrderBubble AddOrderBubble(Ref<Object> parent, Vec3 at, const std::vector<Ref<TakerGiver>>& takers) {
     const Vec2 rowSize{150, 74};
     constexpr float Tail = 22;
-    const Vec2 size{rowSize.x + 24, rowSize.y * static_cast<float>(takers.size()) + 20 + Tail};
+    const Vec2 size{rowSize.x + 24, rowSize.y * static_cast<float>(takers.size()) + 20};
 
     const Ref<Object> board = AddBillboard(parent, "OrderBubble", at, size);
     board->SetActive(false);
-    const Ref<Object> bubble = AddBubble(board, "Bubble", {{0, size.y / 2}, size})->Owner();
-    const Ref<Object> list = AddGroup(bubble, "Rows", {{0, Tail / 2}, {size.x, size.y - Tail}});
+    const Ref<Object> bubble = AddBubble(board, "Bubble", {{0, size.y / 2 + Tail}, size})->Owner();
+    const Ref<Object> list = AddGroup(bubble, "Rows", {{}, size});
     list->Add<LayoutGroup>()->centered = true;
 
     OrderBubble parts{board->Get<Canvas>(), {}};

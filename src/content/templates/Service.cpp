@@ -59,9 +59,9 @@ Ref<Animator> AddClerk(Ref<Object> desk, float deskWidth, Job job, Theme theme) 
 
 /// Why nobody is being seated; hidden at first.
 Ref<Image> AddNotice(Ref<Object> board, std::string name, const std::string& emoji, std::string text) {
-    const auto bubble = AddBubble(board, std::move(name), {{}, {290, 112}});
-    AddIcon(bubble->Owner(), "Icon", {{-94, 11}, Vec2(62)}, Sprite::Emoji(emoji));
-    AddLabel(bubble->Owner(), "Words", {{34, 11}, {180, 52}}, std::move(text))->color = Red;
+    const auto bubble = AddBubble(board, std::move(name), {{}, {290, 92}});
+    AddIcon(bubble->Owner(), "Icon", {{-94, 0}, Vec2(62)}, Sprite::Emoji(emoji));
+    AddLabel(bubble->Owner(), "Words", {{34, 0}, {180, 52}}, std::move(text))->color = Red;
     bubble->SetActive(false);
     return bubble;
 }
@@ -87,7 +87,7 @@ void BuildQueue(Site& site, const Piece& piece, Ref<Object> object) {
     counter->Attach(MakeCounterModel(site.theme, piece.food));
     ShowWhenOpen(site, piece, counter);
 
-    const Ref<Object> notices = AddBillboard(counter, "Notices", {0, 3.2f, 1}, {290, 112});
+    const Ref<Object> notices = AddBillboard(counter, "Notices", {0, 3.2f, 1}, {290, 92});
     site.customers->foodTypes.push_back(piece.food);
     site.customers->managerData.push_back({
         .customerQStation = AddLine(object),
