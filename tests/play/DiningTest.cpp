@@ -126,7 +126,7 @@ TEST(DiningPlay, AnAssistantKeepsATableGoingAlone) {
     ASSERT_TRUE(game.RunUntil([&] { return table->IsClean(); }, 120s));
 
     ASSERT_TRUE(FillsUp(game, table));
-    EXPECT_EQ(EventManager::Instance()->CleanerTrashCount(), pieces);
+    EXPECT_TRUE(game.RunUntil([&] { return EventManager::Instance()->CleanerTrashCount() == pieces; }));
     const auto assistant = game.Find<Assistant>("BurgerAssistant1");
     EXPECT_TRUE(game.RunUntil(
         [&] { return glm::distance(assistant->Position(), PlanOf(1).FindBlock("BurgerAssistant1")->at) < 0.3f; }));

@@ -1,3 +1,4 @@
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "play/Restaurant.h"
 #include "restaurant/building/Block.h"
@@ -80,6 +81,35 @@ TEST_P(LayoutPlay, GuestsSitDownAtEverySeatAndGetUpAgain) {
         240s);
 
     EXPECT_EQ(waiting, std::set<std::string>());
+}
+
+TEST_P(LayoutPlay, TenBusyMinutesLeaveNoSeatReservedAndNoAssistantStuck) {
+    constexpr int LongestSeconds = 120;
+    PlayTest game;
+    game.MergeSettings(R"({"tuning": {"S_DUSTY_FLOOR_COOLDOWN": "9999"}})");
+    game.Set(EverythingBuilt());
+    game.Launch();
+    std::map<std::string, int> seconds;
+    const auto mayNotLast = [&](const std::string& what, bool holds) {
+        seconds[what] = holds ? seconds[what] + 1 : 0;
+        EXPECT_NE(seconds[what], LongestSeconds) << what;
+    };
+
+    for (int second = 0; second < 600; ++second) {
+        game.Wait(1s);
+        for (const auto& block : BlockManager::Instance()->AllBlockes()) {
+            const std::string& name = block->Owner()->name;
+            mayNotLast(name + " is reserved", block->IsTargeted() && !block->IsBusy());
+            mayNotLast(name + " is occupied", block->IsBusy());
+            mayNotLast(name + " waits for its assistant", block->isAssistantTargeted);
+        }
+        for (const content::Piece& piece : plan.blocks) {
+            if (piece.kind != "assistant") continue;
+            const auto assistant = game.Find<Block>(piece.name)->GetInChildren<Assistant>();
+            mayNotLast(piece.name + " stands about",
+                       assistant->TargetBlock() && !assistant->Get<NavAgent>()->IsMoving());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, LayoutPlay, testing::Range(1, 5), testing::PrintToStringParamName());

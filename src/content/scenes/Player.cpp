@@ -46,7 +46,7 @@ Ref<SphereCollider> AddReachSphere(Ref<Object> object, float radius, Layers laye
 
 Ref<Object> AddFullMarker(Ref<Object> player) {
     const ui::Box box{{}, {150, 64}};
-    const Ref<Object> marker = ui::AddBillboard(player, "FullMarker", AxisY * 3.2f, box.size);
+    const Ref<Object> marker = ui::AddBillboard(player, "FullMarker", AxisY * 2.8f, box.size);
     ui::AddCaption(ui::AddPlate(marker, "Plate", box, ui::Red)->Owner(), "Words", {{}, {130, 54}}, "🗑已满");
     marker->SetActive(false);
     return marker;
@@ -115,8 +115,9 @@ void AddPlayer(Site& site) {
     site.player = player->Add<CharacterMovement>();
     AddLooks(*site.player);
     AddBackStack(site, player);
-    AddFeeler(player, "FrontStack", Tags::StackFront, Layer::FrontStack, CarryPoint)->Add<FrontStackManager>()->stackCellSize =
-        ItemHeight;
+    AddFeeler(player, "FrontStack", Tags::StackFront, Layer::FrontStack, CarryPoint)
+        ->Add<FrontStackManager>()
+        ->stackCellSize = ItemHeight;
     AddFeeler(player, "Swimmer", Tags::Swimmer, Layer::Swimmer);
 
     const Ref<Object> magnet = site.player->magnet = player->AddChild("CoinMagnet", AxisY * 0.8f);

@@ -125,7 +125,7 @@ void AddTriggers(Site& site, TutorialManager& tutorial, Ref<Block> table) {
 }
 
 std::vector<Lesson> LessonsOf(Ref<TutorialManager> tutorial, Ref<Block> table, Ref<Block> next) {
-    constexpr float OverTableSigns = 3.5f;
+    constexpr float OverTableSigns = 3;
     constexpr float OverBin = 1.8f;
     const auto during = [tutorial](int step) { return [=] { return tutorial->Step() == step; }; };
     const auto needsWashing = [=] {

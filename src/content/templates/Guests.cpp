@@ -34,7 +34,7 @@ Ref<Image> AddHiddenBillboard(Ref<Object> body, std::string name, Vec2 size) {
 }
 
 void AddEatingBar(Customer& guest, Ref<Object> body) {
-    const Vec2 size{84, 24};
+    const Vec2 size{66, 20};
     guest.eatProgressContainer = AddHiddenBillboard(body, "EatingBar", size);
     guest.eatProgress = AddBar(guest.eatProgressContainer->Owner(), "Bar", {{0, 16}, size}, Orange);
 }

@@ -25,7 +25,8 @@ constexpr float ChairDepth = 0.4f;
 
 /// A round sign over the table, hidden at first. Answers its canvas.
 Ref<Object> AddSign(Ref<Object> table, std::string name, Color rim) {
-    const Ref<Object> sign = AddBillboard(table, std::move(name), AxisY * 1.7f, Vec2(110));
+    const Ref<Object> sign = AddBillboard(table, std::move(name), AxisY * 1.35f, Vec2(110));
+    sign->SetLocalScale(sign->LocalScale() * 0.8f);
     sign->SetActive(false);
     AddIcon(sign, "Rim", {{}, Vec2(110)}, DiscSprite())->color = rim;
     return sign;

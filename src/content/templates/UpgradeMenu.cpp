@@ -14,7 +14,7 @@ namespace {
 const Vec2 RowSize{720, 150};
 constexpr float Margin = 16;
 /// Clear of the head of the player on the pad.
-constexpr float MenuHeight = 2.9f;
+constexpr float MenuHeight = 3.6f;
 
 UpgradeOffer::Widgets AddRow(Ref<Object> card, const UpgradeTrack& track, float y) {
     const Ref<Object> row = AddPlate(card, track.name + "Row", {{0, y}, RowSize}, Sand)->Owner();
@@ -23,7 +23,7 @@ UpgradeOffer::Widgets AddRow(Ref<Object> card, const UpgradeTrack& track, float 
     const auto fill = AddBar(row, "LevelBar", {{-126, -30}, {200, 48}}, Orange);
     const auto level = AddCaption(row, "Level", {{-126, -30}, {180, 44}}, "");
     const auto coins = AddButton(row, track.name + "Button", {{88, 0}, {196, 112}}, Green, "", CoinIcon());
-    const auto ad = AddButton(row, track.name + "AdButton", {{272, 0}, {156, 112}}, Blue, "免费", VideoIcon());
+    const auto ad = AddButton(row, track.name + "AdButton", {{272, 0}, {156, 112}}, Blue, "", VideoIcon());
     return {coins.label, level, fill, coins.button, ad.button, ButtonSprite(Green), ButtonSprite(Grey)};
 }
 
@@ -53,6 +53,7 @@ UpgradeMenuParts AddUpgradeMenu(Ref<Object> parent, Vec3 padAt, const std::vecto
     const Vec2 size{RowSize.x + 2 * Margin, pitch * static_cast<float>(tracks.size()) + Margin};
     menu.ui = AddBillboard(parent, "UpgradeMenu", padAt + AxisY * MenuHeight, size);
     menu.ui->SetActive(false);
+    AddPlate(menu.ui, "Rim", {{0, size.y / 2}, size + Margin}, Orange);
     const auto card = AddPlate(menu.ui, "Card", {{0, size.y / 2}, size}, Cream);
     card->blocksTouches = true;
     float y = (size.y - RowSize.y) / 2 - Margin;
