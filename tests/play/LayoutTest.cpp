@@ -6,6 +6,7 @@
 #include "restaurant/building/UpgradableTable.h"
 #include "restaurant/cleaning/Assistant.h"
 #include "restaurant/cleaning/TrashGenerator.h"
+#include "restaurant/customers/Customer.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/service/GeneralCustomerIntract.h"
 #include "restaurant/service/Station.h"
@@ -97,9 +98,18 @@ TEST_P(LayoutPlay, TenBusyMinutesLeaveNoSeatReservedAndNoAssistantStuck) {
 
     for (int second = 0; second < 600; ++second) {
         game.Wait(1s);
+        const auto& guests = CustomerManager::Instance()->AllCustomers();
+        for (const auto& guest : guests) {
+            const auto status = guest->CurrentStatus();
+            mayNotLast(guest->Owner()->name + " is on its way",
+                       status != Customer::Status::InQ && status != Customer::Status::Entrance);
+        }
         for (const auto& block : BlockManager::Instance()->AllBlockes()) {
             const std::string& name = block->Owner()->name;
-            mayNotLast(name + " is reserved", block->IsTargeted() && !block->IsBusy());
+            const bool expectsGuests = std::ranges::any_of(guests, [&](Ref<Customer> guest) {
+                return guest->TargetBlock() == block && guest->CurrentStatus() == Customer::Status::IsGoingToTable;
+            });
+            mayNotLast(name + " is reserved for nobody", block->IsTargeted() && !block->IsBusy() && !expectsGuests);
             mayNotLast(name + " is occupied", block->IsBusy());
             mayNotLast(name + " waits for its assistant", block->isAssistantTargeted);
         }

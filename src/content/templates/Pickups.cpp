@@ -59,7 +59,8 @@ Ref<MoneyGenerator> AddMoneyPile(Ref<Object> parent, std::string name, Vec3 at, 
     generator->moneyValue = value;
     generator->cellYSize = NoteHeight;
     generator->target = pile->AddChild("Pillars", AxisY * (NoteHeight / 2));
-    for (const float z : {-0.23f, 0.23f}) generator->target->AddChild("Pillar", AxisZ * z);
+    // A note lies as far from its pillar as the pillar from the middle.
+    for (const float z : {-0.115f, 0.115f}) generator->target->AddChild("Pillar", AxisZ * z);
     return generator;
 }
 
