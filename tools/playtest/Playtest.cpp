@@ -14,7 +14,9 @@
 #include "engine/ui/UISystem.h"
 #include "host/Host.h"
 #include "player/CharacterMovement.h"
+#include "playtest/Monkey.h"
 #include "playtest/Walker.h"
+#include "playtest/bot/Bot.h"
 
 namespace playtest {
 namespace {
@@ -79,6 +81,8 @@ struct Playtest::State {
     std::optional<host::Host> outside;
     std::optional<Engine> game;
     Walker walker;
+    BotMemory botMemory;
+    Generator whims{options.seed};
 
     ~State() {
         End();
@@ -297,6 +301,27 @@ void Playtest::Reply(std::string object, std::string method, std::string text) {
     RequireRunning();
     Messages::Post(std::move(object), std::move(method), std::move(text));
     Frames();
+}
+
+void Playtest::Play(Duration time) {
+    PlayUntil([] { return false; }, time);
+}
+
+bool Playtest::PlayUntil(const std::function<bool()>& condition, Duration limit) {
+    RequireForeground();
+    bool holds = false;
+    const Duration end = Elapsed() + limit;
+    Bot(*this, state->walker, state->botMemory, [&] {
+        return !IsRunning() || (holds = holds || condition()) || Elapsed() >= end;
+    }).Play();
+    return holds;
+}
+
+const std::vector<Purchase>& Playtest::Purchases() const { return state->botMemory.purchases; }
+
+void Playtest::Monkey(Duration time) {
+    RequireForeground();
+    RunMonkey(*this, state->walker, state->whims, Elapsed() + time);
 }
 
 SavedValues Playtest::Keys() {

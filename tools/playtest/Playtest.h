@@ -36,6 +36,13 @@ struct Options {
     std::function<engine::GameDefinition(std::string_view sceneName)> defineGame = content::DefineGame;
 };
 
+struct Purchase {
+    /// As `Playtest::Elapsed` counts.
+    Duration time;
+    std::string what;
+    int price = 0;
+};
+
 struct Statistics {
     int objects = 0;
     double rssMb = 0;
@@ -100,6 +107,17 @@ public:
     void Walk(engine::Vec3 point);
     /// A message from the publisher's side.
     void Reply(std::string object, std::string method, std::string text);
+
+    // Playing
+
+    /// A bot plays, by touches alone. It takes no advertisement rewards, and can go on from any state of the game.
+    void Play(Duration time);
+    /// Answers whether the condition, which is asked before every frame, came to hold in time.
+    bool PlayUntil(const std::function<bool()>& condition, Duration limit);
+    /// The bot's, over all launches.
+    const std::vector<Purchase>& Purchases() const;
+    /// Random walks, taps, back keys and publisher replies, drawn from the seed. Launches the game again if it ends.
+    void Monkey(Duration time);
 
     // Looking
 

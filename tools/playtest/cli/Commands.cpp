@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <span>
 
 #include "playtest/Playtest.h"
 #include "playtest/cli/Arguments.h"
@@ -89,6 +90,14 @@ void Reply(Call& call) {
     call.game.Reply(object, method, call.arguments.Rest());
 }
 
+void Play(Call& call) {
+    const size_t before = call.game.Purchases().size();
+    call.game.Play(call.arguments.Seconds());
+    call.answer["purchases"] = ListOf(std::span(call.game.Purchases()).subspan(before), [](const Purchase& purchase) {
+        return Json{{"time", ToInt(purchase.time.count())}, {"what", purchase.what}, {"price", purchase.price}};
+    });
+}
+
 void ListKeys(Call& call) {
     Json keys = Json::object();
     for (const auto& [key, value] : call.game.Keys()) keys[key] = ToJson(value);
@@ -162,6 +171,9 @@ constexpr auto Commands = std::to_array<Command>({
     {"walk", "NAME", "steers the joystick to an object and lets go",
      [](Call& c) { c.game.Walk(c.arguments.RequiredRest()); }},
     {"reply", "OBJECT METHOD TEXT", "a message from the publisher's side", Reply},
+    {"play", "SECONDS", "a bot plays, and takes no advertisement rewards", Play},
+    {"monkey", "SECONDS", "random walks, taps, back keys and publisher replies",
+     [](Call& c) { c.game.Monkey(c.arguments.Seconds()); }},
     {"keys", "", "every saved key", ListKeys},
     {"texts", "", "every shown label", ListTexts},
     {"objects", "CLASS", "the objects with that component", ListObjects},
