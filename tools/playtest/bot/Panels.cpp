@@ -15,10 +15,8 @@ namespace playtest::errands {
 namespace {
 
 /// The buttons that it presses on a panel, the best first. None of them asks for an advertisement.
-constexpr std::array<std::string_view, 12> Answers{
-    "BoyButton", "FreeUpgradeButton", "KeepPlayingButton", "TryOnButton", "ClaimButton", "CollectRewardButton",
-    "ManualButton", "NewDayButton", "OkButton", "ConfirmButton", "Decline", "Close",
-};
+constexpr std::array Answers{"BoyButton",     "FreeUpgradeButton", "KeepPlayingButton", "TakeSkinButton", "ClaimButton",
+                             "CollectButton", "ManualButton",      "OpenUpButton",      "Decline",        "Close"};
 
 bool IsFinished(RestaurantName restaurant) {
     return PlayerPrefsManager::Instance()->GetAreaProgressAmount01(restaurant) > GameManager::NextAreaUnlockPercent;
@@ -27,7 +25,8 @@ bool IsFinished(RestaurantName restaurant) {
 std::optional<RestaurantName> NextRestaurant() {
     if (!IsFinished(GameManager::Instance()->CurrentArea())) return std::nullopt;
     const auto next = std::ranges::find_if(AllRestaurants, [](RestaurantName name) {
-        return Loader::Instance()->IsPlayable(name) && PlayerPrefsManager::GetRestaurantUnlocked(name) && !IsFinished(name);
+        return Loader::Instance()->IsPlayable(name) && PlayerPrefsManager::GetRestaurantUnlocked(name) &&
+               !IsFinished(name);
     });
     return next == AllRestaurants.end() ? std::nullopt : std::optional(*next);
 }
@@ -36,7 +35,8 @@ bool ChooseOnMap(Bot& bot, Ref<Object> map) {
     const std::optional<RestaurantName> next = NextRestaurant();
     if (!next) return false;
     const Ref<Object> card = map->FindDescendant(fmt::format("{}Card", *next));
-    return bot.Tap(IsShown(card) ? card->FindDescendant("GoButton") : map->FindDescendant(fmt::format("MapPlace{}", static_cast<int>(*next) + 1)));
+    return bot.Tap(IsShown(card) ? card->FindDescendant("GoButton")
+                                 : map->FindDescendant(fmt::format("MapPlace{}", static_cast<int>(*next) + 1)));
 }
 
 }  // namespace
@@ -44,7 +44,8 @@ bool ChooseOnMap(Bot& bot, Ref<Object> map) {
 bool MeetInvestor(Bot& bot) {
     if (!MetaManager::Instance()->IsInvestorActive()) return false;
     for (const Ref<Investor>& investor : bot.Sees().investors) {
-        if (investor && bot.Tap(OwnerOf(IsShown(investor->okButton) ? investor->okButton : investor->getButton))) return true;
+        if (investor && bot.Tap(OwnerOf(IsShown(investor->okButton) ? investor->okButton : investor->getButton)))
+            return true;
     }
     AnswerPanel(bot);
     return true;
@@ -61,7 +62,9 @@ bool AnswerPanel(Bot& bot) {
     const std::vector<Ref<Button>> buttons = Scenes::FindAll<Button>(Hidden::Skip);
     for (const std::string_view answer : Answers) {
         for (const Ref<Button>& button : buttons) {
-            if (button && button->Owner()->name == answer && bot.Tap(button->Owner())) return true;
+            if (!button || button->Owner()->name != answer) continue;
+            // On the map, collecting does ask for one.
+            if ((answer == "Close" || !button->Owner()->IsUnder(map)) && bot.Tap(button->Owner())) return true;
         }
     }
     return true;
@@ -75,14 +78,17 @@ bool FollowTutorial(Bot& bot) {
 
     const Ref<Object> goal = bot.Nearest<Object>({tutorial->serveManuallyTutCollider, tutorial->firstBlockTutCollider,
                                                   tutorial->trashBinTutCollider, tutorial->firstBlockWashTutCollider});
-    if (goal) bot.Attend(goal, [&] { return tutorial->Step() != step; }, 5s);
+    if (goal)
+        bot.Attend(
+            goal, [&] { return tutorial->Step() != step; }, 5s);
     return static_cast<bool>(goal);
 }
 
 bool TravelOn(Bot& bot) {
     const Ref<Object> stop = bot.Sees().taxiStop;
     if (!IsShown(stop) || bot.IsPutOff(stop) || !NextRestaurant()) return false;
-    bot.Attend(stop, [] { return IsShown(UIManager::Instance()->taxiPanel); }, 1s);
+    bot.Attend(
+        stop, [] { return IsShown(UIManager::Instance()->taxiPanel); }, 1s);
     return true;
 }
 

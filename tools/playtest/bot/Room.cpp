@@ -2,6 +2,7 @@
 
 #include "core/IfPresent.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
 #include "player/CharacterMovement.h"
 #include "player/TakerGiver.h"
 #include "restaurant/building/Block.h"

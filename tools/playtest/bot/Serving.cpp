@@ -3,6 +3,7 @@
 #include "core/IfPresent.h"
 #include "core/UIManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
 #include "player/FrontStackManager.h"
 #include "player/Item.h"
 #include "player/TakerGiver.h"
@@ -65,14 +66,16 @@ bool FillOrders(Bot& bot) {
     if (!taker) return false;
     const ServiceType type = taker->serviceType;
     if (Carried(type) > 0) {
-        bot.Attend(taker->Owner(), [&] { return Carried(type) == 0 || taker->IsFull(); }, 1.5s);
+        bot.Attend(
+            taker->Owner(), [&] { return Carried(type) == 0 || taker->IsFull(); }, 1.5s);
     } else if (!HandsAreFull()) {
         const auto hasEnough = [&] { return Carried(type) >= taker->GetCurrentCapacity() || HandsAreFull(); };
         bot.Attend(SourceOf(bot, type)->Owner(), hasEnough, 16s);
     } else {
         const Ref<TrashBinManager> bin = bot.Nearest(bot.Sees().bins);
         if (!bin) return false;
-        bot.Attend(bin->Owner(), [] { return FrontStackManager::Instance()->objectStack.empty(); }, 2s);
+        bot.Attend(
+            bin->Owner(), [] { return FrontStackManager::Instance()->objectStack.empty(); }, 2s);
     }
     return true;
 }
@@ -80,22 +83,28 @@ bool FillOrders(Bot& bot) {
 bool CollectForDelivery(Bot& bot) {
     const auto courier = DeliveryCustomer::Instance();
     if (!courier || !courier->AwaitsPayment()) return false;
-    const Ref<Object> button = UIManager::Instance()->deliveryCustomerPanel->Get<DeliveryCustomerPanel>()->getButton->Owner();
-    const Ref<Object> counter = OwnerOf(courier->Owner()->GetInChildren<DeliveryCustomerIntract>());
-    if (bot.IsPutOff(counter)) return false;
-    if (bot.Attend(counter, [&] { return IsShown(button); }, 2s)) bot.Tap(button);
+    const Ref<Object> button =
+        UIManager::Instance()->deliveryCustomerPanel->Get<DeliveryCustomerPanel>()->getButton->Owner();
+    const Ref<Object> counter = OwnerOf(Scenes::FindFirst<DeliveryCustomerIntract>(Hidden::Skip));
+    if (!counter || bot.IsPutOff(counter)) return false;
+    if (bot.Attend(
+            counter, [&] { return IsShown(button); }, 2s))
+        bot.Tap(button);
     return true;
 }
 
 bool PickUpMoney(Bot& bot) {
     if (const Ref<BuilderAd> gift = bot.Nearest(bot.Sees().gifts)) {
-        bot.Attend(gift->Owner(), [&] { return !gift; }, 2s, Bot::Thumb::Lifted);
+        bot.Attend(
+            gift->Owner(), [&] { return !gift; }, 2s, Bot::Thumb::Lifted);
         return true;
     }
     const Ref<MoneyGenerator> pile = bot.Nearest(bot.Sees().piles, [&](Ref<MoneyGenerator> one) {
         return one->PieceCount() >= PileWorthTaking && bot.DistanceTo(one->Position()) < ShortWay;
     });
-    if (pile) bot.Attend(pile->Owner(), [&] { return pile->PieceCount() == 0; }, 0.3s);
+    if (pile)
+        bot.Attend(
+            pile->Owner(), [&] { return pile->PieceCount() == 0; }, 0.3s);
     return static_cast<bool>(pile);
 }
 

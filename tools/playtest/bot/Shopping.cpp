@@ -67,7 +67,8 @@ Ref<UpgradeModel> ModelOf(const Room& room, Who who) {
 
 void AddSpots(const Room& room, std::vector<Wish>& wishes) {
     for (const Ref<Builder>& spot : room.spots) {
-        if (!IsShown(spot) || spot->openWithAd) continue;
+        // It shows no price in its first frame.
+        if (!IsShown(spot) || spot->openWithAd || spot->FinalCost() == 0) continue;
         const bool forGems = spot->currency == CurrencyType::Gem;
         if (forGems && spot->CurrentCost() > GameManager::Instance()->GemAmount()) continue;
         const float reluctance = spot->GetInParent<MachineUpgradeBuilder>() ? ModuleReluctance : 1;
@@ -86,7 +87,8 @@ void AddLevels(const Room& room, std::vector<Wish>& wishes) {
     }
     if (const auto machine = CustomerManager::Instance()->extraFoodProducer; IsShown(machine)) {
         add("FoodMachineSpeed", machine->SpeedCost(), MachineReluctance, machine->upgradePos, machine->speedButton);
-        add("FoodMachineCapacity", machine->CapacityCost(), MachineReluctance, machine->upgradePos, machine->capacityButton);
+        add("FoodMachineCapacity", machine->CapacityCost(), MachineReluctance, machine->upgradePos,
+            machine->capacityButton);
     }
 }
 
@@ -112,7 +114,8 @@ std::optional<Wish> DueWish(const Bot& bot) {
 
     const auto best = std::ranges::min_element(
         wishes, {}, [](const Wish& wish) { return static_cast<float>(wish.price) * wish.reluctance; });
-    if (best == wishes.end() || static_cast<float>(best->price) > GameManager::Instance()->CoinAmount()) return std::nullopt;
+    if (best == wishes.end() || static_cast<float>(best->price) > GameManager::Instance()->CoinAmount())
+        return std::nullopt;
     return *best;
 }
 
