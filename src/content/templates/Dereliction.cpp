@@ -33,6 +33,7 @@ class VacuumTrack final : public Component {
 
 Ref<Object> AddGrime(Ref<Object> parent, const Area& area) {
     const Ref<Object> grime = parent->Attach(MakeDustModel(area.Size()));
+    grime->name = "Grime";
     grime->SetPosition(area.Center() + AxisY * GrimeHeight);
     grime->Add<PaintableTexture>();
     grime->Add<VacuumTrack>();
