@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 #include "core/UIManager.h"
+#include "engine/animation/Animator.h"
 #include "play/Restaurant.h"
 #include "player/CharacterMovement.h"
 #include "player/FrontStackManager.h"
