@@ -96,7 +96,6 @@ TEST_P(EachRestaurant, GrowsByAnInvestorsVisitAndADirtyZone) {
         SCOPED_TRACE(piece.name);
         PlayTest game = OpenRestaurant(SaveUpTo(GetParam(), {piece.parent}));
         const auto zone = game.Find<DirtyZone>(piece.name + "Dirt");
-        EXPECT_FALSE(IsOnOffer(game.Find<Block>(piece.name)));
         EXPECT_TRUE(playtest::FloorMap().RouteTo(zone->nextBlock->Position()).empty()) << "the zone is barred";
 
         MeetInvestor(game, game.Find<Investor>(piece.name + "Investor"));
@@ -119,6 +118,7 @@ TEST(CleaningPlay, AZoneGoesOnAfterAKillAtEachStageAndItsInvestorPaysOnce) {
     const auto zone = [&] { return game.Find<DirtyZone>("BurgerZone2Dirt"); };
 
     ASSERT_TRUE(game.RunUntil([&] { return investor()->okButton->ActiveAndEnabled(); }, 40s));
+    EXPECT_FALSE(IsOnOffer(game.Find<Block>(piece.name))) << "the spot comes with the money";
     game.KillAndLaunch();
     MeetInvestor(game, investor());
 
@@ -193,7 +193,7 @@ TEST(CleaningPlay, TheFirstDirtyFloorIsWashedByHand) {
 TEST(CleaningPlay, TheRobotWashesALaterFloorGoesOnAfterAKillAndDocksAgain) {
     PlayTest game = AtTheFloorMachine({{"FirstDustyFloor", 0}});
     game.Wait(2s);
-    game.Tap("RobotAdButton");
+    game.Tap("WatchButton");
     game.Wait(25s);
     EXPECT_FALSE(DustyFloorManager::Instance()->FloorIsDirty());
     EXPECT_EQ(DustyFloorManager::Instance()->CurrentDustProgress(), 0);

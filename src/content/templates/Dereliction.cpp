@@ -16,7 +16,7 @@ constexpr float GrimeHeight = 0.03f;
 /// No litter falls this near to a zone's edge.
 constexpr float WallClearance = 1.2f;
 /// No wreck stands this near to where the player starts.
-constexpr float ElbowRoom = 2.2f;
+constexpr float ElbowRoom = 3.2f;
 
 /// Erases only its own layer. A `PaintSphere` would also cut the track into the dust that gathers later.
 class VacuumTrack final : public Component {
@@ -50,6 +50,7 @@ Ref<TrashBuilder> AddLitter(Ref<Object> parent, const ZonePlan& zone) {
     litter->spawnArea->SetEnabled(false);
     litter->trashes = LitterTemplates();
     litter->trashCount = zone.litter;
+    litter->trashScale = 1.5f;
     return litter;
 }
 

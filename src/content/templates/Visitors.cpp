@@ -97,7 +97,7 @@ void AddDialogue(const Site& site, Ref<Investor> investor) {
     const Ref<Object> card = investor->frame->Owner();
     card->SetActive(false);
     card->Add<PopIn>();
-    AddShowpiece(card, {{-335, -10}, Vec2(340)}, Sprite::OfModel("Investor", MakeInvestorModel, {.pixels = 320}));
+    AddShowpiece(card, {{-320, -20}, Vec2(290)}, Sprite::OfModel("Investor", MakeInvestorModel, {.pixels = 320}));
     const auto ribbon = AddIcon(card, "Ribbon", {{0, -20}, {560, RibbonHeight}, Top}, RibbonSprite(Orange));
     AddCaption(ribbon->Owner(), "Title", {{0, 14}, {340, 70}}, "💼 投资人");
 
