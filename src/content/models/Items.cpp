@@ -77,15 +77,15 @@ void SculptBanknotes(MeshBuilder& mesh) {
 
 void SculptGem(MeshBuilder& mesh) {
     constexpr int Facets = 6;
-    constexpr Color Gem = Rgb(0x3fc8ff);
+    constexpr Color Gem = Rgb(0xc552f2);
     for (int i = 0; i < Facets; ++i) {
         const float from = 360.0f * i / Facets, to = from + 360.0f / Facets;
         const Vec3 a = Around(from, 0.3f, 0.08f), b = Around(to, 0.3f, 0.08f);
         const Vec3 c = Around(from, 0.18f, 0.24f), d = Around(to, 0.18f, 0.24f);
-        const Color color = i % 2 ? Gem : Rgb(0x7fdfff);
+        const Color color = i % 2 ? Gem : Rgb(0xe486ff);
         mesh.Triangle(a, b, {0, -0.36f, 0}, color.Shaded(0.9f)).Triangle(a, c, d, color).Triangle(a, d, b, color);
     }
-    mesh.Disc({{0, 0.24f, 0}}, 0.18f, Rgb(0xd5f6ff), Facets);
+    mesh.Disc({{0, 0.24f, 0}}, 0.18f, Rgb(0xfbdcff), Facets);
 }
 
 void SculptGiftBox(MeshBuilder& mesh) {

@@ -13,7 +13,7 @@ Ref<Object> MakeMealModel(FoodType food, bool vip = false);
 inline constexpr float ItemHeight = 0.36f;
 Ref<Object> MakeItemModel(ServiceType item, Theme theme);
 
-/// What guests leave behind: about 0.4 across and 0.2 tall, so that it stacks.
+/// What guests leave behind: about 0.4 across and 0.2 tall, so that it stacks; centred on its origin.
 inline constexpr int LeftoverLookCount = 3;
 Ref<Object> MakeLeftoverModel(FoodType food, bool vip, int look);
 /// What lies about a derelict room: about 0.45 across, centred on its origin.

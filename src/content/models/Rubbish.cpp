@@ -3,12 +3,11 @@
 #include "content/models/Items.h"
 #include "content/models/PropShapes.h"
 
-// Hundreds of these are in view at once, so none has more than 45 triangles.
+// Hundreds of these are in view at once, so none has more than 45 triangles. They land any way up, so all are
+// closed on every side.
 namespace content {
 namespace {
 using namespace props;
-
-constexpr float PlateTop = 0.075f;
 
 void Crumple(MeshBuilder& mesh, Vec3 at, float radius, Color color) {
     constexpr int Folds = 5;
@@ -22,70 +21,69 @@ void Crumple(MeshBuilder& mesh, Vec3 at, float radius, Color color) {
     }
 }
 
-// Scraps lie on a plate, around its middle.
+// Each scrap has one part in `color`, which is gold at a VIP table.
 using Scrap = void (*)(MeshBuilder& mesh, Color color);
 
 void Wrapper(MeshBuilder& mesh, Color color) {
-    Crumple(mesh, {-0.04f, 0.06f, 0.02f}, 0.11f, color);
-    Crumple(mesh, {0.09f, 0.04f, -0.06f}, 0.06f, White);
+    Crumple(mesh, {-0.04f, 0, 0.02f}, 0.18f, color);
+    Crumple(mesh, {0.1f, 0.04f, -0.06f}, 0.13f, White);
+    Crumple(mesh, {0.02f, -0.04f, 0.11f}, 0.12f, DirtBrown);
 }
 
-void Bitten(MeshBuilder& mesh, Color color) {
-    mesh.Extrude({},
-                 {{-0.13f, 0.02f}, {-0.06f, 0.12f}, {0.08f, 0.11f}, {0.13f, -0.03f}, {0.01f, 0.02f}, {-0.07f, -0.08f}},
-                 0.08f, color);
+void BittenBun(MeshBuilder& mesh, Color color) {
+    const std::vector<Vec2> bun{{-0.19f, -0.1f}, {-0.11f, 0.16f}, {0.11f, 0.16f}, {0.19f, -0.1f}, {0, -0.02f}};
+    mesh.Extrude({{0, -0.11f, 0}}, bun, 0.07f, Crust).Extrude({{0, 0.03f, 0}}, bun, 0.09f, Crust);
+    mesh.Box({{0, -0.005f, 0.05f}}, {0.36f, 0.07f, 0.24f}, color);
 }
 
-void SpiltCup(MeshBuilder& mesh, Color color) {
-    Drum(mesh, {{0.12f, 0.06f, 0.06f}, {0, -35, 82}}, {0.055f, 0.085f}, 0.22f, color, Roast, 6);
+void UsedCup(MeshBuilder& mesh, Color color) {
+    mesh.Group({{}, {0, 0, 90}}, [&] {
+        mesh.Cone({}, 0.09f, 0.14f, 0.34f, White, 6).Disc({{0, 0.175f, 0}}, 0.115f, Roast, 6);
+        Band(mesh, {{0, -0.11f, 0}}, {0.106f, 0.138f}, 0.22f, color, 6);
+    });
 }
 
-void EmptyCup(MeshBuilder& mesh, Color color) {
-    Drum(mesh, {}, {0.07f, 0.11f}, 0.125f, color, White, 6);
-    mesh.Disc({{0, 0.13f, 0}}, 0.08f, Roast, 6);
+void Mug(MeshBuilder& mesh, Color color) {
+    mesh.Cone({}, 0.11f, 0.16f, 0.22f, color, 7).Disc({{0, 0.115f, 0}}, 0.125f, Roast, 7);
+    mesh.Box({{0.18f, 0.01f, 0}}, {0.13f, 0.12f, 0.05f}, White);
+}
+
+void DirtyPlate(MeshBuilder& mesh, Color color) {
+    mesh.Cone({}, 0.15f, 0.22f, 0.08f, color, 7).Disc({{0, 0.046f, 0}}, 0.15f, DirtBrown, 6);
+    Crumple(mesh, {0.02f, 0.07f, 0}, 0.09f, Crust);
 }
 
 void Bones(MeshBuilder& mesh, Color color) {
-    mesh.Extrude({}, {{-0.2f, 0}, {-0.08f, 0.085f}, {-0.08f, -0.085f}}, 0.06f, color);
-    mesh.Polygon({{0, 0.03f, 0}}, {{0.1f, 0}, {0.2f, 0.08f}, {0.2f, -0.08f}}, color);
-    mesh.Plane({{0.02f, 0.03f, 0}}, {0.22f, 0.03f}, White);
-    for (int rib = 0; rib < 3; ++rib)
-        mesh.Plane({{0.06f * rib - 0.04f, 0.03f, 0}}, {0.028f, 0.17f - 0.03f * rib}, White);
+    mesh.Cone({{-0.16f, 0, 0}, {0, 0, 90}}, 0.13f, 0, 0.17f, color, 4);
+    mesh.Cone({{0.18f, 0, 0}, {0, 0, 90}}, 0.11f, 0, 0.13f, color, 4);
+    Rod(mesh, {-0.1f, 0, 0}, {0.16f, 0, 0}, 0.03f, Cardboard);
+    for (const float x : {-0.01f, 0.08f}) mesh.Box({{x, 0, 0}}, {0.04f, 0.07f, 0.25f - x}, Cardboard);
 }
 
-void Peelings(MeshBuilder& mesh, Color color) {
-    for (int i = 0; i < 3; ++i) {
-        mesh.Cone({Around(120.0f * i, 0.085f, 0.04f), {0, 100.0f * i, 75}}, 0.055f, 0, 0.17f, color, 4);
-    }
+void ShrimpTail(MeshBuilder& mesh, Color color) {
+    mesh.Tube({{-0.17f, 0, -0.07f}, {-0.06f, 0, 0.08f}, {0.1f, 0, 0.04f}}, 0.09f, Rgb(0xff9468), 5);
+    mesh.Extrude({{0, -0.04f, 0}}, {{0.06f, 0.08f}, {0.26f, -0.02f}, {0.1f, -0.17f}}, 0.08f, color);
 }
 
 void Slice(MeshBuilder& mesh, Color color) {
-    mesh.Extrude({}, {{-0.12f, 0.08f}, {0.12f, 0.08f}, {0, -0.15f}}, 0.04f, color);
-    Rod(mesh, {-0.14f, 0.04f, 0.09f}, {0.14f, 0.04f, 0.09f}, 0.045f, Crust);
-    mesh.Disc({{0, 0.046f, -0.01f}}, 0.04f, Red, 5);
+    mesh.Extrude({{0, -0.03f, 0}}, {{-0.17f, 0.12f}, {0.17f, 0.12f}, {0, -0.22f}}, 0.06f, Yellow);
+    mesh.Box({{0, 0, 0.14f}}, {0.38f, 0.12f, 0.1f}, Crust).Cylinder({{0, 0, -0.01f}}, 0.065f, 0.08f, color, 6);
 }
 
-struct Leftovers {
-    Color plate;
-    Color smear;
-    std::array<std::pair<Scrap, Color>, LeftoverLookCount> scraps;
-};
+using Leftovers = std::array<std::pair<Scrap, Color>, LeftoverLookCount>;
+/// Coloured to stand out from the tables that each food is served at.
 constexpr std::array<Leftovers, 6> LeftoversOfFood{{
-    {Red, Rgb(0x9c3d1e), {{{Bitten, Crust}, {Wrapper, Yellow}, {SpiltCup, White}}}},
-    {Cardboard, Roast, {{{SpiltCup, Cream}, {EmptyCup, Orange}, {Wrapper, Pink}}}},
-    {Blue, DirtBrown, {{{Bones, Ice}, {Peelings, Yellow}, {Bones, Crust}}}},
-    {Teal, DirtBrown, {{{Peelings, Rgb(0xff6a3d)}, {Bitten, Rgb(0xffb08f)}, {Wrapper, Ice}}}},
-    {Rgb(0x2f9e58), Rgb(0xa8381f), {{{Slice, Yellow}, {Bitten, Crust}, {SpiltCup, Red}}}},
-    {Rgb(0xe58aa2), DirtBrown, {{{EmptyCup, Teal}, {Bitten, Crust}, {SpiltCup, White}}}},
+    {{{BittenBun, Roast}, {Wrapper, Green}, {UsedCup, Blue}}},
+    {{{UsedCup, Orange}, {Mug, Teal}, {DirtyPlate, Pink}}},
+    {{{Bones, DarkSteel}, {DirtyPlate, Orange}, {UsedCup, Red}}},
+    {{{ShrimpTail, Red}, {DirtyPlate, Teal}, {Wrapper, Green}}},
+    {{{Slice, Red}, {DirtyPlate, Green}, {UsedCup, Blue}}},
+    {{{Mug, Teal}, {BittenBun, Pink}, {DirtyPlate, Blue}}},
 }};
 
 void SculptLeftover(MeshBuilder& mesh, FoodType food, bool vip, size_t look) {
-    const Leftovers& leftovers = LeftoversOfFood.at(static_cast<size_t>(food));
-    const Color plate = vip ? VipGold : leftovers.plate;
-    Drum(mesh, {}, {0.17f, 0.22f}, PlateTop, plate.Shaded(0.85f), plate, 7);
-    mesh.Disc({{0.01f, PlateTop + 0.006f, -0.02f}, {}, {1, 1, 0.85f}}, 0.15f, leftovers.smear, 6);
-    const auto& [scrap, color] = leftovers.scraps.at(look);
-    mesh.Group({{0, PlateTop, 0}}, [&] { scrap(mesh, color); });
+    const auto& [scrap, color] = LeftoversOfFood.at(static_cast<size_t>(food)).at(look);
+    scrap(mesh, vip ? VipGold : color);
 }
 
 void Can(MeshBuilder& mesh) {
