@@ -231,7 +231,7 @@ const std::map<std::string_view, Lay> FloorKinds{
     {"mintTiles", [](Paving& floor, Theme) { Checker(floor, Rgb(0xc4e5da)); }},
     {"butterTiles", [](Paving& floor, Theme) { Checker(floor, Rgb(0xf6dfa0)); }},
     {"planks", [](Paving& floor, Theme) { Deck(floor, Rgb(0xefd6b0)); }},
-    {"paintedPlanks", [](Paving& floor, Theme) { Deck(floor, Rgb(0xdcedfb)); }},
+    {"paintedPlanks", [](Paving& floor, Theme) { Deck(floor, Rgb(0xf3ede2)); }},
     {"bricks",
      [](Paving& floor, Theme) {
          floor.Courses({1.8f, 1}, 0.5f, Rgb(0xf0cfb2), Rgb(0xf8ecd9));

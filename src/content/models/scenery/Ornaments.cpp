@@ -78,19 +78,6 @@ void Fountain(MeshBuilder& b, PropLook) {
     });
 }
 
-void PizzaOven(MeshBuilder& b, PropLook) {
-    Slab(b, Vec3(0), {1.9f, 0.7f, 1.5f}, Stone);
-    b.Dome({{0, 0.7f, 0.05f}, Vec3(0), {1, 1.05f, 0.8f}}, 0.9f, Terracotta, 10);
-    b.Extrude(Upright({0, 0.7f, -0.3f}), ArchOutline({1, 0.72f}), 0.45f, Terracotta.Shaded(0.85f));
-    Post(b, {0, 1.5f, 0.2f}, 0.17f, 0.7f, Iron);
-    b.Polygon(Upright({0, 0.7f, -0.76f}), ArchOutline({0.7f, 0.55f}), Rgb(0x47231b));
-    Glowing(b, [&](MeshBuilder& glow) {
-        glow.Polygon(Upright({0, 0.7f, -0.77f}),
-                     {{-0.28f, 0}, {0.28f, 0}, {0.2f, 0.3f}, {0.1f, 0.16f}, {0, 0.44f}, {-0.1f, 0.16f}, {-0.2f, 0.3f}},
-                     Rgb(0xffa62e));
-    });
-}
-
 void Climber(MeshBuilder& b, Vec3 at, int variant) {
     Foliage(b, at, {0.6f, 0.36f, 0.55f}, Leaf.Shaded(variant % 2 ? 0.92f : 1.05f), 6);
     Blooms(b, at + Vec3(0, 0.32f, -0.1f), {0.6f, 0.6f}, 3, variant % 2 * 3);
@@ -145,7 +132,6 @@ constexpr PropKind Kinds[]{
     {"jukebox", Jukebox, 1, {1.25f, 0.8f}},
     {"gumballMachine", GumballMachine, 1, {0.6f, 0.6f}},
     {"fountain", Fountain, 1, {3.7f, 3.7f}},
-    {"pizzaOven", PizzaOven, 1, {1.9f, 1.5f}},
     {"roseArch", RoseArch},
     {"pergola", Pergola},
     {"birdBath", BirdBath, 1, {0.8f, 0.8f}},
