@@ -135,6 +135,21 @@ TEST(CharacterScreen, TheFirstLaunchAloneOffersTheChoice) {
     EXPECT_TRUE(playtest::ObjectsNamed("GirlButton").empty());
 }
 
+TEST(DeveloperScreens, WorkWhenOpened) {
+    PlayTest game = OpenRestaurant(1, {{"CoinAmount", 0}});
+    Hud()->ShowDebugPanel();
+    game.Tap("Add1KCoins");
+    game.Tap("SaveDeviceIdButton");
+    game.Tap("Close");
+    EXPECT_EQ(game.Saved<int>("CoinAmount"), 1000);
+    EXPECT_EQ(game.Saved<std::string>("DeviceID").size(), 32u);
+
+    Hud()->OnAllSceneButtonClicked();
+    game.Tap("Area3Button");
+    game.Wait(2s);
+    EXPECT_EQ(GameManager::Instance()->CurrentArea(), RestaurantName::Restaurant3);
+}
+
 TEST(PopupQueue, AWaitingRequestFollowsTheMapAndTheOthersTakeTurns) {
     PlayTest game = OpenRestaurant(1);
     Hud()->OpenMap(true);

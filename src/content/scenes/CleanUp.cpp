@@ -1,6 +1,7 @@
 #include "content/models/Scenery.h"
 #include "content/scenes/Manager.h"
 #include "content/scenes/RestaurantScene.h"
+#include "content/screens/Hud.h"
 #include "content/screens/Kit.h"
 #include "content/screens/Motions.h"
 #include "content/templates/Dereliction.h"
@@ -66,7 +67,7 @@ void AddDisplay(const Site& site, CleanProgress& cleanUp) {
     const Ref<Object> bar = AddCover(starBar->Parent(), "CleanUpProgress");
     const Ref<Object> meter = AddGroup(bar, "Meter", {{}, {440, 68}, Top});
     meter->Get<UIRect>()->SetAnchoredPosition(starBar->Get<UIRect>()->AnchoredPosition());
-    cleanUp.cleanProgressImage = AddBar(meter, "Bar", {{}, {440, 68}}, Green);
+    cleanUp.cleanProgressImage = AddMeter(meter, Green);
     AddCaption(meter, "Words", {{10, 0}, {300, 50}}, "大扫除");
     AddIcon(AddIcon(meter, "Badge", {{-6, 2}, Vec2(108), Left}, BadgeSprite(Blue))->Owner(), "Broom",
             {{0, 4}, Vec2(70)}, Sticker("🧹"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "content/Content.h"
 
 namespace game {
@@ -13,5 +15,8 @@ namespace content {
 void AddHudMeters(Ref<UIManager> hud, Ref<Object> layer);
 /// The two columns of buttons, and the timers and hints beneath them.
 void AddHudButtons(Ref<UIManager> hud, Ref<Object> layer);
+
+/// Fills the box with a bar in a white rim, and answers the image that fills.
+Ref<Image> AddMeter(Ref<Object> box, Color color, std::optional<Color> trough = {});
 
 }  // namespace content

@@ -53,11 +53,11 @@ void AddRightColumn(Ref<UIManager> hud, Ref<Object> layer) {
 
 /// A speech bubble beside the notice slot of a column, hidden at first.
 Ref<Object> AddTip(Ref<Object> layer, std::string name, Vec2 corner, std::string text) {
-    const Vec2 size{326, 146};
+    const Vec2 size{280, 128};
     const float inwards = corner == TopLeft ? 1 : -1;
     const Vec2 at = Slot(corner, NoticeSlot).at + Vec2(inwards * (size.x / 2 + 104), 0);
     const auto bubble = AddSideBubble(layer, std::move(name), {at, size, corner}, corner == TopLeft)->Owner();
-    AddLabel(bubble, "Text", {{0, 0}, size - 44.f}, std::move(text))->fontSize = 40;
+    AddLabel(bubble, "Text", {{0, 0}, size - 32.f}, std::move(text))->fontSize = 38;
     bubble->Add<Bob>()->reach = {inwards * 14, 0};
     bubble->SetActive(false);
     return bubble;

@@ -44,20 +44,20 @@ Counter AddCounter(Ref<Object> layer, const std::string& name, Vec2 at, float wi
     return {box->Add<UIShake>(), AddIcon(box, name + "Icon", {{18, 0}, Vec2(CurrencyIconSide), Left}, icon), amount};
 }
 
-/// Coins that spray from the counter while money counts double.
+/// Coins that rain from the counter while money counts double.
 Ref<ParticleSystem> AddCoinFountain(Ref<Object> box) {
-    const auto fountain = AddGroup(box, "DoubleMoney")->Add<ParticleSystem>();
+    const auto fountain = AddGroup(box, "DoubleMoney", {{0, -16}, Vec2(0), Bottom})->Add<ParticleSystem>();
     fountain->style = {
         .sprite = CoinIcon(),
         .rate = 9,
         .loops = true,
         .area = {130, 10, 0},
         .spread = 40,
-        .speed = {120, 220},
+        .speed = {20, 70},
         .lifetime = {0.7f, 1},
         .size = {30, 46},
         .spin = {-180, 180},
-        .gravity = 620,
+        .gravity = 420,
     };
     return fountain;
 }
@@ -85,13 +85,6 @@ void AddWallet(Ref<UIManager> hud, Ref<Object> layer) {
     skips.box->SetActive(false);
 }
 
-/// Fills the box with a bar in a white rim, and answers the image that fills.
-Ref<Image> AddMeter(Ref<Object> box, Color color) {
-    const Vec2 size = box->Get<UIRect>()->Size();
-    AddIcon(box, "Rim", {{0, 0}, size}, CapsuleSprite());
-    return AddBar(box, "Bar", {{0, 0}, size - 10.f}, color);
-}
-
 Ref<Object> AddMeterBadge(Ref<Object> box, Color color) {
     return AddIcon(box, "Badge", {{-14, -2}, Vec2(88), Left}, BadgeSprite(color))->Owner();
 }
@@ -113,7 +106,8 @@ void AddStarBar(Ref<UIManager> hud, Ref<Object> layer) {
 
 void AddDaylight(Ref<UIManager> hud, Ref<Object> layer) {
     const auto box = AddGroup(layer, "Daylight", {{-376, MeterRow}, {150, 52}, Top});
-    hud->daylightProgress = AddMeter(box, Rgb(0x5fd0ff));
+    // The night creeps over a blue sky.
+    hud->daylightProgress = AddMeter(box, Rgb(0x3b3490), Rgb(0x62c8fa));
     const auto badge = AddMeterBadge(box, Blue);
     hud->sunIcon = AddBadgeIcon(badge, "Sun", "🌞");
     hud->moonIcon = AddBadgeIcon(badge, "Moon", "🌙");
@@ -124,7 +118,7 @@ void AddDaylight(Ref<UIManager> hud, Ref<Object> layer) {
 
 void AddDust(Ref<UIManager> hud, Ref<Object> layer) {
     const auto box = AddGroup(layer, "Dust", {{426, MeterRow}, {160, 52}, Top});
-    hud->dustyFloorProgress = AddMeter(box, Rgb(0xd2914e));
+    hud->dustyFloorProgress = AddMeter(box, Rgb(0x96582a), Rgb(0xa9e6d2));
     hud->dustyFloorProgress->SetFill(0);
     const auto badge = AddMeterBadge(box, Rgb(0x5ed1b7));
     AddBadgeIcon(badge, "Broom", "🧹");
@@ -176,6 +170,14 @@ void AddFlyingIcons(Ref<UIManager> hud) {
 }
 
 }  // namespace
+
+Ref<Image> AddMeter(Ref<Object> box, Color color, std::optional<Color> trough) {
+    const Vec2 size = box->Get<UIRect>()->Size();
+    AddIcon(box, "Rim", {{0, 0}, size}, CapsuleSprite());
+    const auto fill = AddBar(box, "Bar", {{0, 0}, size - 10.f}, color);
+    if (trough) fill->Owner()->Parent()->Get<Image>()->color = *trough;
+    return fill;
+}
 
 void AddHudMeters(Ref<UIManager> hud, Ref<Object> layer) {
     AddDaylight(hud, layer);
