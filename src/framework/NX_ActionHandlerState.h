@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game::Nerox {
+
+enum class NX_ActionHandlerState { Prepare, Doing, Ready };
+
+}  // namespace game::Nerox
