@@ -22,14 +22,14 @@ void StandOn(PlayTest& game, const std::string& block, playtest::Duration time =
 }
 
 TEST(BuildSpotPlay, KeepsAPartPaymentWhenTheGameIsKilled) {
-    PlayTest game = OpenRestaurant(1, {{"CoinAmount", 30}});
+    PlayTest game = OpenRestaurant(1, {{"CoinAmount", 7}});
     const int price = game.Find<Builder>("BurgerTable1")->CurrentCost();
 
     StandOn(game, "BurgerTable1");
     game.KillAndLaunch();
     game.Frames();
 
-    EXPECT_EQ(game.Find<Builder>("BurgerTable1")->CurrentCost(), price - 30);
+    EXPECT_EQ(game.Find<Builder>("BurgerTable1")->CurrentCost(), price - 7);
     EXPECT_EQ(game.Saved<int>("CoinAmount"), 0);
 }
 

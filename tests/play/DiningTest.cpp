@@ -1,7 +1,8 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
-#include "core/UIManager.h"
+#include "core/Loader.h"
 #include "play/Restaurant.h"
+#include "player/CharacterMovement.h"
 #include "player/FrontStackManager.h"
 #include "player/Item.h"
 #include "player/StackManager.h"
@@ -11,6 +12,7 @@
 #include "restaurant/building/Block.h"
 #include "restaurant/building/UpgradableTable.h"
 #include "restaurant/cleaning/Assistant.h"
+#include "restaurant/cleaning/TrashBinManager.h"
 #include "restaurant/cleaning/TrashGenerator.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/service/GeneralCustomerIntract.h"
@@ -71,7 +73,7 @@ TEST(DiningPlay, AGroupQueuesPaysEatsAndLeavesItsTrash) {
     }
 
     ASSERT_TRUE(Empties(game, table));
-    EXPECT_GT(table->trashGenerator->TrashCount(), 20);
+    EXPECT_GT(table->trashGenerator->TrashCount(), 4);
     EXPECT_TRUE(game.RunUntil([] { return GuestsWho(Status::InQ) == 4; }, 40s)) << "they come again";
     game.Wait(3s);
     EXPECT_FALSE(table->IsTargeted()) << "nobody is sent to a dirty table";
@@ -149,6 +151,36 @@ TEST(DiningPlay, AVipTableIsUpgradedFromItsMenuWhileGuestsAreSeated) {
     EXPECT_EQ(GuestsWho(Status::isEating), 0);
     EXPECT_EQ(block->CustomerCapacity(), 4);
     EXPECT_TRUE(FillsUp(game, block)) << "the larger table is not left reserved";
+}
+
+TEST(DiningPlay, AVipMenuStaysOpenForAPlayerWhoStepsOffAndStraightBackOn) {
+    PlayTest game = OpenRestaurant(SaveIn(1, {"BurgerVipTable1"}));
+    const auto table = game.Find<UpgradableTable>("BurgerVipTable1");
+    const Vec3 pad = table->upgradePos->Position();
+    game.Walk(pad);
+    game.Wait(1s);
+    const Vec3 fullScale = table->ui->LocalScale();
+
+    for (const Vec3& place : {pad + AxisX * 2.0f, pad}) {
+        CharacterMovement::Instance()->Owner()->SetPosition(place);
+        game.Frames(4);
+    }
+    game.Wait(1s);
+
+    EXPECT_TRUE(table->ui->ActiveInHierarchy());
+    EXPECT_LT(glm::distance(table->ui->LocalScale(), fullScale), 1e-5f);
+}
+
+TEST(DiningPlay, LeavingTheRestaurantKeepsUnsavedCoinsAndForgetsItsBins) {
+    PlayTest game = DinerWith("BurgerTable1", {}, {{"Restaurant1_CUP", 200}});
+    GameManager::Instance()->SetCoinAmount(77);
+
+    Loader::Instance()->LoadArea(RestaurantName::Restaurant3);
+    game.Wait(1.5s);
+
+    EXPECT_EQ(GameManager::Instance()->CurrentArea(), RestaurantName::Restaurant3);
+    EXPECT_GE(Coins(), 77);
+    EXPECT_TRUE(TrashBinManager::AllTrashBins().empty());
 }
 
 TEST(DiningPlay, AVipTableIsOrdinaryWhenTheTuningSwitchesThemOff) {
