@@ -26,8 +26,8 @@ Ref<Object> MakeGiftDisplay(DailyGift gift, int day) {
     const auto display = MakeGroup("Content", {{0, -28}});
     const auto add = [&](const char* name, int amount, Sprite picture, float x) {
         if (amount == 0) return;
-        AddIcon(display, name, {{x, 30}, Vec2(190)}, std::move(picture));
-        AddCaption(display, "Amount", {{x, -76}, {220, 70}}, std::to_string(amount));
+        AddIcon(display, name, {{x, 32}, Vec2(176)}, std::move(picture));
+        AddCaption(display, "Amount", {{x, -84}, {220, 68}}, std::to_string(amount));
     };
     add("Coins", gift.coins, CoinsPicture(heap), gift.gems > 0 ? -ApartWhenBoth : 0);
     add("Gems", gift.gems, GemsPicture(heap), gift.coins > 0 ? ApartWhenBoth : 0);
@@ -38,7 +38,7 @@ Ref<Object> MakeGiftDisplay(DailyGift gift, int day) {
 Ref<DailyRewardItem> AddDay(Ref<Object> card, int day, DailyGift gift) {
     const bool last = day == Catalogues::CalendarDays;
     const Vec2 cell(last ? 0 : (day - 1) % Columns - 1, -((day - 1) / Columns));
-    const Vec2 size = TileSize + Vec2(last ? 1.8f * TilePitch.x : 0, 0);
+    const Vec2 size = TileSize + Vec2(last ? (Columns - 1) * TilePitch.x : 0, 0);
     const auto background = AddIcon(card, fmt::format("Day{}", day), {Vec2(0, FirstRow) + cell * TilePitch, size, Top},
                                     TileSprite(last ? Lighter(Purple, 0.65f) : Sand));
     const auto object = background->Owner();
@@ -56,11 +56,11 @@ Ref<DailyRewardItem> AddDay(Ref<Object> card, int day, DailyGift gift) {
     tile->content = [gift, day] { return MakeGiftDisplay(gift, day); };
     object->Attach(tile->content());
     if (last) {
-        for (const float x : {-310.f, 310.f}) AddIcon(object, "Gift", {{x, -10}, Vec2(140)}, GiftPicture());
+        for (const float x : {-330.f, 330.f}) AddIcon(object, "Gift", {{x, -10}, Vec2(140)}, GiftPicture());
     }
 
-    tile->disableLayer = AddPlate(object, "Claimed", {{0, 0}, size - 8.f}, Cream.WithAlpha(0.62f))->Owner();
-    AddIcon(tile->disableLayer, "Tick", {{0, -10}, Vec2(130)}, TickIcon());
+    tile->disableLayer = AddPlate(object, "Claimed", {{0, 0}, size - 8.f}, Cream.WithAlpha(0.5f))->Owner();
+    AddIcon(tile->disableLayer, "Tick", {{-62, 120}, Vec2(104), BottomRight}, TickIcon());
     tile->disableLayer->SetActive(false);
     return tile;
 }

@@ -30,6 +30,7 @@ Ref<Object> MakeOffer(const OfferCard& card, ShopType type, void (OfferPanel::*w
         card.AddLesser("CollectButton", fmt::format("+{}", OfferPanel::DirectReward), CoinIcon())
             .OnClick(offer, &OfferPanel::GetDirectReward)
             .object;
+    offer->directRewardButton->SetActive(false);
     AddCloseButton(card.panel.card).OnClick(offer, &OfferPanel::OnClose);
     return card.root;
 }
@@ -72,13 +73,14 @@ Ref<Object> MakeSkinOfferPanel() {
     const OfferCard card("SkinOfferPanel", {Purple, "👕", "新装扮", {}, "🎁 送给你！"}, OfferCard::Ways::One);
     const auto panel = card.root->Add<SkinOfferPanel>();
     panel->skinIcon = card.picture;
+    card.headline->fontSize = 76;
 
-    const auto bonuses = AddGroup(card.note->Owner(), "Bonuses", {{0, -6}, {800, 76}});
+    const auto bonuses = AddGroup(card.note->Owner(), "Bonuses", {{0, 0}, {800, 76}});
     const auto row = bonuses->Add<LayoutGroup>();
     row->kind = LayoutGroup::Kind::Row;
     row->spacing = {10, 0};
     row->centered = true;
-    const BonusLabels chips = AddBonusChips(bonuses, 256);
+    const BonusLabels chips = AddBonusChips(bonuses, 250);
     panel->speedBox = chips.speedBox;
     panel->incomeBox = chips.incomeBox;
     panel->stackBox = chips.stackBox;
@@ -126,7 +128,7 @@ Ref<Object> MakeDeliverySkipPanel() {
 }
 
 Ref<Object> MakeDayFinishPanel() {
-    const OfferCard card("DayFinishPanel", {NightBlue, "🌙", "打烊啦", MoonPicture(), "⚡x1.8  💪∞",
+    const OfferCard card("DayFinishPanel", {NightBlue, "🌙", "打烊啦", MoonPicture(), "⚡x1.8  💪MAX",
                                             "🧹 趁夜里没客人，来一次大扫除"});
     const auto panel = card.root->Add<DayFinishPanel>();
     card.AddWatch("大扫除").OnClick(panel, &DayFinishPanel::OnCleanButtonClicked);

@@ -52,14 +52,16 @@ Ref<Object> MakeOfflineEarningPanel() {
 
 // It is shown while the player walks, so it has no backdrop and hangs between the button columns, clear of the thumb.
 Ref<Object> MakeDeliveryPanel() {
-    const auto root = MakeGroup("DeliveryPanel", {{0, -440}, {700, 270}, Top});
+    const Vec2 cardSize{710, 310};
+    const auto root = MakeGroup("DeliveryPanel", {{0, -440}, cardSize, Top});
     const auto panel = root->Add<DeliveryCustomerPanel>();
-    const auto card = AddIcon(root, "Card", {{0, 0}, {700, 270}}, TileSprite(Cream))->Owner();
+    const auto card = AddGroup(root, "Card", {{0, 0}, cardSize});
+    AddIcon(card, "Paper", {{0, 0}, cardSize + 2 * CardMargin}, CardSprite());
     card->Add<PopIn>();
 
     AddIcon(card, "Halo", {{-220, 2}, Vec2(200)}, DiscSprite())->color = Lighter(Green, 0.6f);
-    AddIcon(card, "Picture", {{-220, 16}, Vec2(270)}, CourierPicture());
-    AddLabel(card, "Title", {{105, 84}, {400, 48}}, "🛵 外卖订单");
+    AddIcon(card, "Picture", {{-220, 8}, Vec2(250)}, CourierPicture());
+    AddLabel(card, "Title", {{105, 90}, {400, 52}}, "🛵 外卖订单");
     panel->progressFill = AddBar(card, "Order", {{105, 18}, {400, 64}}, Green);
     panel->orderCount = AddCaption(card, "OrderCount", {{105, 18}, {300, 52}}, "");
     AddIcon(card, "Coin", {{0, -66}, Vec2(80)}, CoinIcon());

@@ -5,6 +5,7 @@
 #include "content/screens/rewards/RewardPanels.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Layout.h"
+#include "player/PetFollow.h"
 #include "progression/shop/ShopItemPrefab.h"
 #include "progression/shop/ShopPopup.h"
 
@@ -15,6 +16,9 @@ using namespace ui;
 namespace {
 
 constexpr float InnerWidth = 900;
+constexpr float CellGap = 12;
+constexpr int SkinColumns = 4;
+constexpr int PetColumns = 3;
 constexpr float PreviewSide = 540;
 constexpr Color PreviewColor = Rgb(0xd9c4fa);
 
@@ -33,9 +37,16 @@ private:
         constexpr float SecondsPerTurn = 7;
         constexpr float Lingering = 0.75f;
         const Ref<Object> model = turntable->ChildCount() > 0 ? turntable->Child(turntable->ChildCount() - 1) : nullptr;
-        if (std::exchange(shown, model) != model) angle = 0;
+        if (model != shown) Present(model);
         angle += glm::radians(360 / SecondsPerTurn) * Time::UnscaledDelta();
         turntable->SetLocalEuler({0, 180 + glm::degrees(angle - Lingering * std::sin(angle)), 0});
+    }
+
+    void Present(Ref<Object> model) {
+        constexpr float PetScale = 1.6f;
+        shown = model;
+        angle = 0;
+        if (model && model->Get<PetFollow>()) model->SetLocalScale(PetScale);
     }
 
     Ref<Object> shown;
@@ -86,8 +97,9 @@ void AddPreview(Ref<ShopPopup> shop, Ref<Object> card) {
     shop->txtDescription = AddCaption(shop->descriptionBox, "DescriptionText", {{0, 0}, {410, 52}}, "");
 }
 
-Ref<Object> MakeCell() {
-    const auto object = MakeGroup("Cell", {{0, 0}, {214, 206}});
+Ref<Object> MakeCell(int columns) {
+    const float width = (InnerWidth + CellGap) / static_cast<float>(columns) - CellGap;
+    const auto object = MakeGroup("Cell", {{0, 0}, {width, 206}});
     object->Add<Image>();
     const auto cell = object->Add<ShopItemPrefab>();
     cell->selected = TileSprite(Lighter(Green, 0.45f));
@@ -104,14 +116,14 @@ Ref<Object> MakeCell() {
 }
 
 /// Answers the grid, whose parent is the page.
-Ref<Object> AddGrid(Ref<Object> card, std::string name) {
+Ref<Object> AddGrid(Ref<Object> card, std::string name, int columns) {
     const Vec2 size{InnerWidth, 646};
     const auto page = AddGroup(card, std::move(name), {{0, -1160}, size, Top});
     const auto cells = AddGroup(page, "Cells", {{0, 0}, size});
     const auto grid = cells->Add<LayoutGroup>();
     grid->kind = LayoutGroup::Kind::Grid;
-    grid->columns = 4;
-    grid->spacing = Vec2(12);
+    grid->columns = columns;
+    grid->spacing = Vec2(CellGap);
     grid->fitsContent = true;
     page->Add<ScrollView>()->content = cells->Get<UIRect>();
     return cells;
@@ -131,13 +143,14 @@ void AddPages(Ref<ShopPopup> shop, Ref<Object> card) {
     shop->btnPetTab = pets.button;
     shop->btnPetTabText = pets.label;
     shop->activeBtnTabColor = Orange;
-    shop->deactiveBtnTabColor = Sand;
+    shop->deactiveBtnTabColor = Rgb(0xc2a67e);
 
-    shop->skinTabContent = AddGrid(card, "SkinPage");
-    shop->petTabContent = AddGrid(card, "PetPage");
+    shop->skinTabContent = AddGrid(card, "SkinPage", SkinColumns);
+    shop->petTabContent = AddGrid(card, "PetPage", PetColumns);
     shop->skinTab = shop->skinTabContent->Parent();
     shop->petTab = shop->petTabContent->Parent();
-    shop->shopItemSkinPrefab = shop->shopItemPetPrefab = MakeCell;
+    shop->shopItemSkinPrefab = [] { return MakeCell(SkinColumns); };
+    shop->shopItemPetPrefab = [] { return MakeCell(PetColumns); };
 }
 
 /// One row, in which the window shows the one or two that apply.
@@ -163,7 +176,7 @@ void AddActions(Ref<ShopPopup> shop, Ref<Object> card) {
 
     bind(AddWatchButton(row, "WatchButton", box, "0/3").OnClick(shop, &ShopPopup::OnBtnAd), shop->btnGetWithAd,
          shop->txtAdCount);
-    shop->btnDisableAd = addGrey("CannotWatchButton", "🔒", VideoIcon()).button;
+    shop->btnDisableAd = addGrey("CannotWatchButton", "未解锁", VideoIcon()).button;
     bind(addGreen("BuyButton", "", CoinIcon()).OnClick(shop, &ShopPopup::OnBtnBuyWithCoin), shop->btnBuyWithCoin,
          shop->txtCoinPrice);
     bind(addGrey("CannotBuyButton", "", CoinIcon()), shop->btnDisabledBuy, shop->txtCoinPriceDisabled);

@@ -25,6 +25,8 @@ struct Wiring {
     void (StorePopup::*watch)();
 };
 
+float ShelfHeight(int count) { return (PageSize.y + ShelfGap) / static_cast<float>(count) - ShelfGap; }
+
 Ref<Object> AddPage(Ref<Object> card, std::string name) {
     const auto page = AddGroup(card, std::move(name), {{0, 56 + PageSize.y / 2}, PageSize, Bottom});
     AddGroup(page, "Shelves", {{0, 0}, PageSize})->Add<LayoutGroup>()->spacing = {0, ShelfGap};
@@ -32,9 +34,9 @@ Ref<Object> AddPage(Ref<Object> card, std::string name) {
 }
 
 /// One of `count` that fill the page, with its picture on the left and its button at the bottom right.
-Ref<Object> AddShelf(Ref<StorePopup> store, Ref<Object> page, float count, const Wiring& item, Color color,
+Ref<Object> AddShelf(Ref<StorePopup> store, Ref<Object> page, int count, const Wiring& item, Color color,
                      Sprite picture) {
-    const float height = (PageSize.y + ShelfGap) / count - ShelfGap;
+    const float height = ShelfHeight(count);
     const auto shelf = AddIcon(page->FindChild("Shelves"), fmt::format("{}Shelf", item.name),
                                {{0, 0}, {PageSize.x, height}}, TileSprite(Lighter(color, 0.72f)))
                            ->Owner();
@@ -62,6 +64,20 @@ void AddCoinPacks(Ref<StorePopup> store, Ref<Object> page) {
     }
 }
 
+/// One under each shelf: every boost that is running uncovers one.
+void AddVacancies(Ref<Object> page, int count) {
+    const auto vacancies = AddGroup(page, "Vacancies", {{0, 0}, PageSize});
+    vacancies->SetSiblingIndex(0);
+    vacancies->Add<LayoutGroup>()->spacing = {0, ShelfGap};
+    for (int i = 0; i < count; ++i) {
+        const Vec2 size{PageSize.x, ShelfHeight(count)};
+        const auto vacancy = AddGroup(vacancies, "Vacancy", {{0, 0}, size});
+        AddPlate(vacancy, "Plate", {{0, 0}, size - 24.f}, Lighter(Sand, 0.4f));
+        AddIcon(vacancy, "Tick", {{-170, 0}, Vec2(96)}, TickIcon());
+        AddLabel(vacancy, "Label", {{60, 0}, {320, 70}}, "道具生效中")->color = Lighter(ui::Ink, 0.3f);
+    }
+}
+
 void AddBoosts(Ref<StorePopup> store, Ref<Object> page) {
     using S = StorePopup;
     const std::pair<Wiring, Pitch> boosts[] = {
@@ -79,8 +95,7 @@ void AddBoosts(Ref<StorePopup> store, Ref<Object> page) {
         headline->color = Gain;
         AddDurationBadge(shelf, {-30, -42}, WholeDay)->Owner()->Parent()->SetLocalScale(0.86f);
     }
-    // It lies under the first shelf, so it shows once every boost is running.
-    AddLabel(page, "AllRunning", {{0, -130}, {700, 70}, Top}, "✅ 全部道具生效中")->Owner()->SetSiblingIndex(0);
+    AddVacancies(page, std::size(boosts));
 }
 
 /// A bookmark that hangs out from under the card, further when its page is open.
