@@ -116,7 +116,7 @@ void StageOpeningShow(const Site& site, CleanProgress& cleanUp) {
     }
 
     const Ref<Object> camera = site.camera->Owner();
-    const Vec3 focus = (entry + cleanUp.firstBlock->Position()) / 2.0f;
+    const Vec3 focus = Lerp(entry, cleanUp.firstBlock->Position(), 0.25f);
     cleanUp.basicZonePosition = stage->AddChild("ShowView", {focus.x, camera->Position().y, focus.z + 2});
     cleanUp.basicZonePosition->SetLocalRotation(camera->Rotation());
 }

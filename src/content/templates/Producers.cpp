@@ -57,6 +57,16 @@ class OpenWhileCourierWaits final : public Component {
     }
 };
 
+/// Hides a machine's bar while its shelf is full.
+class ShownWhileWorking final : public Component {
+public:
+    Ref<TakerGiver> shelf;
+    Ref<Object> bar;
+
+private:
+    void OnFrame() override { bar->SetActive(shelf->HasCapacity()); }
+};
+
 std::vector<Vec3> ShelfSlots(Vec3 middle) {
     return SlotsInLine(ShelfPlaces, middle - AxisX * (ShelfPitch * (ShelfPlaces - 1) / 2), AxisX * ShelfPitch);
 }
@@ -104,6 +114,9 @@ Machine AddMachine(Site& site, const Piece& piece, Ref<Object> object, ServiceTy
     const Ref<Object> board = AddBillboard(machine.building, "Progress", {0, 2.7f, 0.6f}, {190, 60});
     machine.progress = AddBar(board, "Bar", {{20, 0}, {140, 30}}, Green);
     AddIcon(board, "Item", {{-58, 2}, Vec2(72)}, ItemIcon(item, theme));
+    const auto display = machine.building->Add<ShownWhileWorking>();
+    display->shelf = machine.shelf;
+    display->bar = board;
     return machine;
 }
 
