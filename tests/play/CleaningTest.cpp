@@ -2,7 +2,7 @@
 #include "core/UIManager.h"
 #include "engine/paint/Paint.h"
 #include "engine/render/MeshRenderer.h"
-#include "play/Restaurant.h"
+#include "play/Panels.h"
 #include "player/CharacterMovement.h"
 #include "player/StackManager.h"
 #include "playtest/Walker.h"
@@ -81,12 +81,12 @@ void BuildOnSpot(PlayTest& game, const std::string& name) {
     ASSERT_TRUE(game.RunUntil([&] { return block->IsBuildingUnlocked(); }, 20s));
 }
 
-void EnterDirtyZone(PlayTest& game, Ref<DirtyZone> zone) {
+void EnterDirtyZone(PlayTest& game, Ref<DirtyZone> zone, std::string_view answer = "Decline") {
     playtest::Walker thumb;
     thumb.GoTo(game, zone->vacuumParent->Position(), [] { return StackManager::Instance()->IsVacuumEnabled(); });
     thumb.LetGo(game);
     game.Wait(4s);
-    game.Tap("Decline");
+    game.Tap(answer);
     game.Wait(1s);
 }
 
@@ -139,6 +139,15 @@ TEST(CleaningPlay, AZoneGoesOnAfterAKillAtEachStageAndItsInvestorPaysOnce) {
     EXPECT_FALSE(zone()->content);
 }
 
+TEST(CleaningPlay, AnAdvertisementCleansAZoneAtOnce) {
+    PlayTest game = OpenRestaurant(SaveUpTo(1, {"BurgerZone2"}), {{"Restaurant1_Z2_Done", 0}});
+    const auto zone = game.Find<DirtyZone>("BurgerZone2Dirt");
+
+    EnterDirtyZone(game, zone, "WatchButton");
+
+    EXPECT_TRUE(game.RunUntil([&] { return IsOnOffer(zone->nextBlock); }, 20s));
+}
+
 TEST(CleaningPlay, TheDinersThirdZoneComesWithoutARestartUnlessTheTuningLeavesItOut) {
     const content::Piece& parent = *PlanOf(1).FindBlock(PlanOf(1).FindBlock("BurgerZone3")->parent);
     for (const bool twoZones : {false, true}) {
@@ -188,6 +197,16 @@ TEST(CleaningPlay, TheFirstDirtyFloorIsWashedByHand) {
     EXPECT_LT(glm::distance(floor->cleanBot->Position(), floor->Position()), 0.01f);
     EXPECT_EQ(floor->GetDustAmount(), 1) << "the next dust covers the tracks";
     EXPECT_TRUE(game.RunUntil([&] { return game.Find<Block>("BurgerTable2")->IsBusy(); }, 30s));
+    EXPECT_TRUE(game.RunUntil([] { return IsShown("CleanBotOffer"); }));
+}
+
+TEST(CleaningPlay, ALaterFloorCanStillBeWashedByHand) {
+    PlayTest game = AtTheFloorMachine({{"FirstDustyFloor", 0}});
+
+    Press(game, "ManualButton");
+
+    EXPECT_TRUE(DustyFloorManager::Instance()->IsScrubbing());
+    EXPECT_TRUE(game.RunUntil(PlayerIsFree));
 }
 
 TEST(CleaningPlay, TheRobotWashesALaterFloorGoesOnAfterAKillAndDocksAgain) {

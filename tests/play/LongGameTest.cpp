@@ -190,7 +190,7 @@ TEST(LongGamePlay, ThePanelsThatNothingOpensWorkWhenOpened) {
 
     hud->ShowTicketPanel();
     Press(game, "CollectButton");
-    EXPECT_EQ(hud->ticketAmountText->text, "0/6");
+    EXPECT_TRUE(Reads(game, "0/6"));
     EXPECT_FALSE(IsShown("TicketPanel"));
 
     const auto calendar = DailyRewardManager::Instance();

@@ -1,11 +1,10 @@
 #include "core/GameManager.h"
 #include "core/UIManager.h"
 #include "engine/animation/Animator.h"
-#include "play/Restaurant.h"
+#include "play/Panels.h"
 #include "player/CharacterMovement.h"
 #include "player/FrontStackManager.h"
 #include "player/TakerGiver.h"
-#include "progression/panels/DeliveryCustomerPanel.h"
 #include "restaurant/building/Block.h"
 #include "restaurant/building/Builder.h"
 #include "restaurant/cleaning/Assistant.h"
@@ -22,8 +21,6 @@ namespace test {
 namespace {
 
 using namespace game;
-
-int Coins() { return static_cast<int>(GameManager::Instance()->CoinAmount()); }
 
 std::string BlockOfKind(int restaurant, std::string_view kind) {
     return std::ranges::find(PlanOf(restaurant).blocks, kind, &content::Piece::kind)->name;
@@ -46,9 +43,9 @@ void Fetch(PlayTest& game, Ref<ItemSource> machine, int count) {
 
 /// Only the delivery table stands, so that nobody but the courier pays.
 PlayTest WithCourierWaiting(int restaurant, int patience) {
-    PlayTest game = OpenTuned(
-        SaveIn(restaurant, {BlockOfKind(restaurant, "deliveryTable")}),
-        fmt::format(R"("I_DELIVERY_CUSTOMER_COOLDOWN": 15, "I_DELIVERY_CUSTOMER_WAIT_TIME": {})", patience));
+    PlayTest game =
+        OpenTuned(SaveIn(restaurant, {BlockOfKind(restaurant, "deliveryTable")}),
+                  fmt::format(R"("I_DELIVERY_CUSTOMER_COOLDOWN": 15, "I_DELIVERY_CUSTOMER_WAIT_TIME": {})", patience));
     EXPECT_TRUE(game.RunUntil([] { return DeliveryCustomer::Instance()->InOrderMode(); }, 40s));
     game.Wait(8s);
     return game;
@@ -75,11 +72,29 @@ TEST_P(Delivery, IsFilledFromItsTableAndPaid) {
     ASSERT_TRUE(courier->AwaitsPayment());
     EXPECT_FALSE(table->tutBox->ActiveSelf() || courier->arrowTut->ActiveSelf()) << "the pointers were followed";
 
-    game.Tap(UIManager::Instance()->deliveryCustomerPanel->Get<DeliveryCustomerPanel>()->getButton->Owner());
+    const bool doubled = GetParam() % 2 == 0;
+    const std::string promised = game.Find<Text>("DeliveryReward")->text;
+    game.Tap(doubled ? "DoubleDeliveryButton" : "CollectDeliveryButton");
     EXPECT_GE(Coins(), 100);
+    EXPECT_EQ(UIManager::NumberToDisplayText(Coins() / (doubled ? 2 : 1)), promised);
     EXPECT_TRUE(CourierGoesHome(game));
     EXPECT_TRUE(game.RunUntil([&] { return courier->InOrderMode(); }, 40s)) << "he comes again";
     EXPECT_EQ(courier->vipRequestHandler->FilledOrder(), 0);
+}
+
+TEST(MachinesPlay, AnAdvertisementCallsTheCourierEarly) {
+    PlayTest game = OpenOnChannel(AdChannel, SaveIn(1, {BlockOfKind(1, "deliveryTable")}),
+                                  R"({"I_DELIVERY_CUSTOMER_COOLDOWN": 120, "I_DELIVERY_CUSTOMER_WAIT_TIME": 10})");
+    const auto hasCome = [] { return DeliveryCustomer::Instance()->InOrderMode(); };
+    ASSERT_TRUE(game.RunUntil([] { return IsShown("DeliveryWaitButton"); }, 200s)) << "it follows his first visit";
+
+    Press(game, "DeliveryWaitButton");
+    Press(game, "Decline");
+    EXPECT_FALSE(game.RunUntil(hasCome, 30s));
+
+    Press(game, "DeliveryWaitButton");
+    Watch(game);
+    EXPECT_TRUE(game.RunUntil(hasCome, 30s));
 }
 
 TEST(MachinesPlay, AMissedDeliveryPaysNothingAndTakesItsPanelAlong) {

@@ -38,7 +38,8 @@ Ref<Object> MakeOffer(const OfferCard& card, ShopType type, void (OfferPanel::*w
 }  // namespace
 
 Ref<Object> MakeBoosterPanel() {
-    const OfferCard card("BoosterPanel", {Orange, "🎁", "", {}, "", "🎬 看一段视频即可获得"}, OfferCard::Ways::One);
+    const OfferCard card("BoosterPanel", {Orange, "🎁", "限时道具", {}, "", "🎬 看一段视频即可获得"},
+                         OfferCard::Ways::One);
     const auto panel = card.root->Add<BoosterPanel>();
     panel->title = card.panel.title;
     panel->description = card.headline;
@@ -128,7 +129,7 @@ Ref<Object> MakeDeliverySkipPanel() {
 }
 
 Ref<Object> MakeDayFinishPanel() {
-    const OfferCard card("DayFinishPanel", {NightBlue, "🌙", "打烊啦", MoonPicture(), "⚡x1.8  💪MAX",
+    const OfferCard card("DayFinishPanel", {NightBlue, "🌙", "打烊啦", MoonPicture(), "⚡x1.8 💪MAX",
                                             "🧹 趁夜里没客人，来一次大扫除"});
     const auto panel = card.root->Add<DayFinishPanel>();
     card.AddWatch("大扫除").OnClick(panel, &DayFinishPanel::OnCleanButtonClicked);

@@ -5,9 +5,11 @@
 #include "content/screens/rewards/OfferCard.h"
 #include "content/screens/rewards/RewardArt.h"
 #include "content/screens/rewards/RewardPanels.h"
+#include "core/UIManager.h"
 #include "progression/meta/NewDayPanel.h"
 #include "progression/panels/DeliveryCustomerPanel.h"
 #include "progression/panels/TicketPanel.h"
+#include "progression/panels/UIShake.h"
 #include "progression/retention/OfflineEarningPanel.h"
 #include "progression/retention/RateUsPanel.h"
 #include "progression/shop/FreeRewardPanel.h"
@@ -65,7 +67,7 @@ Ref<Object> MakeDeliveryPanel() {
     panel->progressFill = AddBar(card, "Order", {{105, 18}, {400, 64}}, Green);
     panel->orderCount = AddCaption(card, "OrderCount", {{105, 18}, {300, 52}}, "");
     AddIcon(card, "Coin", {{0, -66}, Vec2(80)}, CoinIcon());
-    panel->rewardMoney = AddCaption(card, "Reward", {{175, -66}, {250, 84}}, "");
+    panel->rewardMoney = AddCaption(card, "DeliveryReward", {{175, -66}, {250, 84}}, "");
     panel->rewardMoney->align = Text::Align::Left;
 
     const Vec2 size{330, 130};
@@ -83,7 +85,11 @@ Ref<Object> MakeTicketPanel() {
                          OfferCard::Ways::One);
     const auto panel = card.root->Add<TicketPanel>();
     panel->textTicketAmount = card.headline;
-    card.AddMain("CollectButton", "领取", TicketIcon()).OnClick(panel, &TicketPanel::OnCollectButtonClicked);
+    card.AddMain("CollectButton", "领取", TicketIcon()).OnClick(panel, [panel] {
+        // The HUD has no ticket counter until a ticket needs somewhere to fly.
+        UIManager::Instance()->ticketBox->SetActive(true);
+        panel->OnCollectButtonClicked();
+    });
     return card.root;
 }
 

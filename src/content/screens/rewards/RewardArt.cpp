@@ -4,6 +4,7 @@
 
 #include "content/models/Items.h"
 #include "content/models/Machines.h"
+#include "content/models/Parts.h"
 #include "content/models/People.h"
 #include "content/screens/KitArt.h"
 #include "engine/ui/Painter.h"
@@ -80,20 +81,21 @@ Ref<Object> MakeSkater() {
     return scene;
 }
 
+void SculptPlateTower(MeshBuilder& mesh) {
+    constexpr int Plates = 12;
+    constexpr float Step = 0.13f;
+    constexpr Color Glazes[] = {White, Blue, White, Orange};
+    for (int i = 0; i < Plates; ++i) {
+        const auto level = static_cast<float>(i);
+        const Vec3 at{0.05f * std::sin(level * 0.6f), Step * (level + 0.5f), 0};
+        mesh.Cone({at}, 0.2f, 0.34f, Step, Glazes[i % std::size(Glazes)], 16);
+    }
+}
+
 Ref<Object> MakeCarrier() {
-    constexpr int Trays = 8;
-    constexpr float TrayHeight = 0.24f;
     const auto scene = Object::Create("Carrier");
     scene->Attach(SkinModel("girl")());
-    for (const float x : {-0.85f, 0.85f}) {
-        for (int i = 0; i < Trays; ++i) {
-            const auto level = static_cast<float>(i);
-            scene
-                ->Attach(MakeLeftoverModel(FoodType::Burger, false, i % LeftoverLookCount),
-                         {x, TrayHeight * level, -0.1f}, 25 * level)
-                ->SetLocalScale(1.3f);
-        }
-    }
+    for (const float x : {-0.85f, 0.85f}) scene->Attach(MeshObject("PlateTower", SculptPlateTower), {x, 0, -0.2f});
     return scene;
 }
 

@@ -43,7 +43,7 @@ private:
     }
 
     void Present(Ref<Object> model) {
-        constexpr float PetScale = 1.6f;
+        constexpr float PetScale = 1.35f;
         shown = model;
         angle = 0;
         if (model && model->Get<PetFollow>()) model->SetLocalScale(PetScale);
@@ -65,8 +65,8 @@ Sprite AddShowroom(Ref<ShopPopup> shop) {
     room->turntable = shop->Item3DParent = room->stage->AddChild("Turntable");
 
     const auto camera = room->stage->AddChild("ShopCamera", {0, 2.6f, -6.4f})->Add<Camera>();
-    camera->Owner()->LookAt({0, 1.35f, 0});
-    camera->fieldOfView = 27;
+    camera->Owner()->LookAt({0, 1.3f, 0});
+    camera->fieldOfView = 28;
     camera->background = PreviewColor.WithAlpha(0);
     camera->pictureSize = IVec2(PreviewSide);
     camera->stage = room->stage;
@@ -110,7 +110,7 @@ Ref<Object> MakeCell(int columns) {
     cell->itemImage->preserveAspect = true;
     cell->checkImage = AddIcon(object, "Tick", {{-40, 44}, Vec2(68), BottomRight}, TickIcon());
     cell->lockImage = AddIcon(object, "Lock", {{-42, 48}, Vec2(62), BottomRight}, Sticker("🔒"));
-    cell->unlockIcon = AddIcon(object, "Restaurant", {{42, -42}, Vec2(54), TopLeft}, {});
+    cell->unlockIcon = AddIcon(object, "Restaurant", {{40, 46}, Vec2(54), BottomLeft}, {});
     object->Add<Button>()->onClick.Add(cell, &ShopItemPrefab::OnItemClicked);
     return object;
 }
