@@ -41,7 +41,7 @@ Pitch DoubleCapacityPitch() {
 Pitch RobotPitch() { return {Teal, "🤖", "扫地机器人", RobotPicture(), "✨ 自动清洁", "🤖 地板交给机器人"}; }
 
 Pitch OfflineEarningsPitch() {
-    return {NightBlue, "💤", "离线收益", MoneyBagPicture(), "💰 收益 x3", "💤 你不在时，餐厅也在赚钱"};
+    return {NightBlue, "💤", "离线收益", MoneyBagPicture(), "💤 离线收益 x3", "💤 你不在时，餐厅也在赚钱"};
 }
 
 ButtonParts AddWatchButton(Ref<Object> parent, std::string name, const Box& box, std::string text) {
