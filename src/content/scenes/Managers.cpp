@@ -34,6 +34,8 @@ std::vector<FoodType> FoodsOf(const Site& site) {
 void AddGameManager(Site& site) {
     const auto game = site.game = AddManager<GameManager>(site.root, "GameManager");
     game->extraFoodEnabled = !site.PiecesOfKind("foodMachine").empty();
+    // About four pieces a guest: a table is an armful or two, and an assistant can keep up with a few.
+    game->trashGeneratorInterval = 4;
     game->createBlockVFX = OneShotEffect(Effect::Confetti);
     game->dirtyBlockVFX = OneShotEffect(Effect::DirtCloud);
     game->cleanBlockParticleVFX = OneShotEffect(Effect::Sparkle);

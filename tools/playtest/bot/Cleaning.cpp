@@ -64,8 +64,9 @@ Ref<Block> NearestSeat(const Bot& bot, bool (*isWanted)(Ref<Block>)) {
 bool EmptyBack(Bot& bot) {
     const auto isEmpty = [] { return StackManager::Instance()->GetCurrentStackCount() == 0; };
     const Ref<TrashBinManager> bin = isEmpty() ? nullptr : bot.Nearest(bot.Sees().bins);
-    if (bin) bot.Attend(bin->Owner(), isEmpty, 6s);
-    return static_cast<bool>(bin);
+    if (!bin) return false;
+    bot.Attend(bin->Owner(), isEmpty, 6s);
+    return true;
 }
 
 }  // namespace
@@ -73,8 +74,9 @@ bool EmptyBack(Bot& bot) {
 bool Vacuum(Bot& bot) {
     const Ref<Object> heap = bot.Nearest(bot.Sees().heaps, [](Ref<Object> one) { return one->ChildCount() > 0; });
     const Ref<Object> piece = heap ? bot.Nearest(heap->Children()) : nullptr;
-    if (piece) bot.Attend(piece, [&] { return !piece; }, 0.3s);
-    return static_cast<bool>(piece);
+    if (!piece) return false;
+    bot.Attend(piece, [&] { return !piece; }, 0.3s);
+    return true;
 }
 
 bool ScrubFloor(Bot& bot) {
@@ -104,8 +106,9 @@ bool ClearTables(Bot& bot) {
 bool WaitAtTheBin(Bot& bot) {
     // Off the pads, which act only on somebody who comes anew.
     const Ref<TrashBinManager> bin = bot.Nearest(bot.Sees().bins);
-    if (bin) bot.WalkTo(bin->Position());
-    return static_cast<bool>(bin);
+    if (!bin) return false;
+    bot.WalkTo(bin->Position());
+    return true;
 }
 
 }  // namespace playtest::errands

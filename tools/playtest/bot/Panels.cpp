@@ -78,10 +78,10 @@ bool FollowTutorial(Bot& bot) {
 
     const Ref<Object> goal = bot.Nearest<Object>({tutorial->serveManuallyTutCollider, tutorial->firstBlockTutCollider,
                                                   tutorial->trashBinTutCollider, tutorial->firstBlockWashTutCollider});
-    if (goal)
-        bot.Attend(
+    if (!goal) return false;
+    bot.Attend(
             goal, [&] { return tutorial->Step() != step; }, 5s);
-    return static_cast<bool>(goal);
+    return true;
 }
 
 bool TravelOn(Bot& bot) {

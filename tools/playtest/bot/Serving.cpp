@@ -102,10 +102,10 @@ bool PickUpMoney(Bot& bot) {
     const Ref<MoneyGenerator> pile = bot.Nearest(bot.Sees().piles, [&](Ref<MoneyGenerator> one) {
         return one->PieceCount() >= PileWorthTaking && bot.DistanceTo(one->Position()) < ShortWay;
     });
-    if (pile)
-        bot.Attend(
+    if (!pile) return false;
+    bot.Attend(
             pile->Owner(), [&] { return pile->PieceCount() == 0; }, 0.3s);
-    return static_cast<bool>(pile);
+    return true;
 }
 
 }  // namespace playtest::errands

@@ -127,9 +127,17 @@ void PaySpot(Bot& bot, const Wish& wish) {
     if (bot.Attend(wish.place, isPaid, 2s, Bot::Thumb::Lifted)) bot.NotePurchase(wish.name, price);
 }
 
+bool PressToBuy(Bot& bot, const Wish& wish, Ref<Object> button) {
+    const auto wallet = GameManager::Instance();
+    const float before = wallet->CoinAmount();
+    if (!bot.Tap(button)) return false;
+    if (wish.price == 0 || (wallet && wallet->CoinAmount() < before)) bot.NotePurchase(wish.name, wish.price);
+    return true;
+}
+
 void BuyAtPad(Bot& bot, const Wish& wish) {
     const auto isOnOffer = [&] { return IsShown(wish.button) && IsReachable(wish.button); };
-    if (bot.Attend(wish.place, isOnOffer, 2s) && bot.Tap(wish.button)) bot.NotePurchase(wish.name, wish.price);
+    if (bot.Attend(wish.place, isOnOffer, 2s)) PressToBuy(bot, wish, wish.button);
 }
 
 }  // namespace
@@ -150,9 +158,7 @@ bool BuyUpgrade(Bot& bot) {
     for (const UpgradePanel::TabWidgets& tab : panel->Get<UpgradePanel>()->Tabs()) {
         if (!IsShown(tab.content) && button->IsUnder(tab.content)) return bot.Tap(tab.button->Owner());
     }
-    const bool bought = bot.Tap(button);
-    if (bought) bot.NotePurchase(wish->name, wish->price);
-    return bought;
+    return PressToBuy(bot, *wish, button);
 }
 
 }  // namespace playtest::errands
