@@ -57,7 +57,6 @@ bool AnswerPanel(Bot& bot) {
     const Ref<Object> map = hud->taxiPanel;
     if (IsShown(hud->upgradePanel) && BuyUpgrade(bot)) return true;
     if (IsShown(map) && ChooseOnMap(bot, map)) return true;
-    if (!hud) return true;
 
     const std::vector<Ref<Button>> buttons = Scenes::FindAll<Button>(Hidden::Skip);
     for (const std::string_view answer : Answers) {
@@ -71,16 +70,19 @@ bool AnswerPanel(Bot& bot) {
 }
 
 bool FollowTutorial(Bot& bot) {
+    const auto hud = UIManager::Instance();
+    if (IsShown(hud->deliveryTutBox) && bot.Tap(hud->deliveryDisabledButton)) return true;
     const auto tutorial = TutorialManager::Instance();
     if (!tutorial) return false;
     const int step = tutorial->Step();
+    if (IsShown(tutorial->skinHand)) return bot.Tap(tutorial->skinHand->Parent());
     if (step == TutorialStep::FreeUpgrade) return bot.Tap(tutorial->upgradeHand->Parent());
 
     const Ref<Object> goal = bot.Nearest<Object>({tutorial->serveManuallyTutCollider, tutorial->firstBlockTutCollider,
                                                   tutorial->trashBinTutCollider, tutorial->firstBlockWashTutCollider});
     if (!goal) return false;
     bot.Attend(
-            goal, [&] { return tutorial->Step() != step; }, 5s);
+        goal, [&] { return tutorial->Step() != step; }, 5s);
     return true;
 }
 

@@ -49,7 +49,7 @@ struct Upgrade {
 constexpr auto Upgrades = std::to_array<Upgrade>({
     {Who::Player, Stat::Stack, "PlayerUpgradeStack", 1},
     {Who::Player, Stat::Speed, "PlayerUpgradeSpeed", 1},
-    {Who::Player, Stat::Profit, "PlayerUpgradeProfit", 0.6f},
+    {Who::Player, Stat::Profit, "PlayerUpgradeProfit", 0.9f},
     {Who::Player, Stat::Wash, "PlayerUpgradeWash", 1.5f},
     {Who::Cleaner, Stat::Stack, "CleanerUpgradeStack", 2},
     {Who::Cleaner, Stat::Speed, "CleanerUpgradeSpeed", 3},
