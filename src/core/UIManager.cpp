@@ -35,13 +35,13 @@ Ref<Animator> AnimatorBeside(Ref<UIShake> box) { return box ? box->Get<Animator>
 }  // namespace
 
 void UIManager::OnEnable() {
-    KestEventMgr::AddListener(this, &UIManager::ShowSpecialOfferCircle);
-    KestEventMgr::AddListener(this, &UIManager::OnPreExitGame);
+    KestEventMgr::AddListener<&UIManager::ShowSpecialOfferCircle>(this);
+    KestEventMgr::AddListener<&UIManager::OnPreExitGame>(this);
 }
 
 void UIManager::OnDisable() {
-    KestEventMgr::RemoveListener(this, &UIManager::ShowSpecialOfferCircle);
-    KestEventMgr::RemoveListener(this, &UIManager::OnPreExitGame);
+    KestEventMgr::RemoveListener<&UIManager::ShowSpecialOfferCircle>(this);
+    KestEventMgr::RemoveListener<&UIManager::OnPreExitGame>(this);
 }
 
 void UIManager::OnStart() {
@@ -121,7 +121,8 @@ void UIManager::UpdateLevelProgress() {
     const auto prefs = PlayerPrefsManager::Instance();
     // The bar waits for the flying stars.
     if (levelProgressImage) Tween::Fill(levelProgressImage, prefs->GetAreaProgressAmount01(currentArea), 0.5f).Delay(1);
-    SetLabel(levelProgressText, fmt::format("{}/{}", prefs->GetRestaurantCurrentProgress(currentArea), prefs->GetAreaMaxProgress(currentArea)));
+    SetLabel(levelProgressText, fmt::format("{}/{}", prefs->GetRestaurantCurrentProgress(currentArea),
+                                            prefs->GetAreaMaxProgress(currentArea)));
 }
 
 void UIManager::UpdateShopHint() {

@@ -15,14 +15,13 @@ class NX_EventMgr : public EventBus<NX_EventMgr> {
 public:
     /// A listener that is no component passes an empty `caller`, and must remove itself.
     template <class T>
-    static void Add(Ref<Component> caller, Callback<T> action,
-                    std::source_location where = std::source_location::current()) {
-        GetOrCreateHandler<T>()->Subscribe(caller, std::move(action), where);
+    static void Add(Ref<Component> caller, Callback<T> action, ListenerName name = {}) {
+        GetOrCreateHandler<T>()->Subscribe(caller, std::move(action), name);
     }
 
     template <class T>
-    static void Remove(const Callback<T>& action, std::source_location where = std::source_location::current()) {
-        if (const auto handler = FindHandler<T>()) handler->Unsubscribe(action, where);
+    static void Remove(const Callback<T>& action, ListenerName name = {}) {
+        if (const auto handler = FindHandler<T>()) handler->Unsubscribe(action, name);
     }
 
 private:

@@ -13,14 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int RetainLogFileNum = 5;
+constexpr int _retainLogFileNum = 5;
 
 struct State {
-    bool inited = false;
-    bool checkedFile = false;
-    bool hadAddLoopLog = false;
+    bool _inited = false;
+    bool _checkedFile = false;
+    bool HadAddLoopLog = false;
     bool reportedFailure = false;
-    std::vector<std::string> waitLogMsgs;
+    std::vector<std::string> _waitLogMsgs;
 };
 Global<State> state;
 
@@ -47,7 +47,7 @@ void Prune(const fs::path& folder, const std::string& today) {
         if (file.extension() == ".txt") files.push_back(file);
     }
     std::ranges::sort(files);
-    for (int i = 0; i < std::ssize(files) - RetainLogFileNum; ++i) {
+    for (int i = 0; i < std::ssize(files) - _retainLogFileNum; ++i) {
         if (files[i].filename().string().find(today) == std::string::npos) Attempt([&] { fs::remove(files[i]); });
     }
 }
@@ -56,7 +56,7 @@ void Append(std::string_view text) {
     if (Application::DataFolder().empty()) return;
     const fs::path folder = Application::DataFolder() / "NX_log";
     const std::string today = fmt::format("{:%Y-%m-%d}", LocalNow());
-    if (!std::exchange(state->checkedFile, true)) Attempt([&] { Prune(folder, today); });
+    if (!std::exchange(state->_checkedFile, true)) Attempt([&] { Prune(folder, today); });
     Attempt([&] { NX_IOTool::AppendWriteInFile(folder / (today + ".txt"), text); });
 }
 
@@ -73,7 +73,7 @@ Routine JoinWaitingLines() {
     for (;;) {
         co_await NextFrame();
         std::string block;
-        for (const std::string& text : std::exchange(state->waitLogMsgs, {})) block += TaggedLine(text);
+        for (const std::string& text : std::exchange(state->_waitLogMsgs, {})) block += TaggedLine(text);
         if (!block.empty()) Log::Error("{}", block);
     }
 }
@@ -81,7 +81,7 @@ Routine JoinWaitingLines() {
 }  // namespace
 
 void NX_FileLog::CheckInitListener() {
-    if (!std::exchange(state->inited, true)) Log::Listen(OnLogEntry);
+    if (!std::exchange(state->_inited, true)) Log::Listen(OnLogEntry);
 }
 
 void NX_FileLog::LogError(std::string_view msg) {
@@ -91,10 +91,10 @@ void NX_FileLog::LogError(std::string_view msg) {
 
 void NX_FileLog::LogErrorLater(std::string_view msg) {
     // Texts from before the host existed wait for the first call that finds it.
-    if (Nx_Main::instance && !std::exchange(state->hadAddLoopLog, true)) {
+    if (Nx_Main::instance && !std::exchange(state->HadAddLoopLog, true)) {
         Nx_Main::instance->HelpToStartCoroutine(JoinWaitingLines());
     }
-    if (std::ranges::count(state->waitLogMsgs, msg) == 0) state->waitLogMsgs.emplace_back(msg);
+    if (std::ranges::count(state->_waitLogMsgs, msg) == 0) state->_waitLogMsgs.emplace_back(msg);
 }
 
 }  // namespace game::Nerox

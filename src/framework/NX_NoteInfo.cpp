@@ -12,7 +12,7 @@ NX_NoteInfo& NX_NoteInfo::Instance() {
     return **_instance;
 }
 
-NX_NoteInfo::NX_NoteInfo() { NX_EventMgr::Add<NxGamePreQuit>({}, &NX_NoteInfo::WriteNotes); }
+NX_NoteInfo::NX_NoteInfo() { NX_EventMgr::Add<NxGamePreQuit>({}, &WriteNotes, ListenerName::Of<&WriteNotes>()); }
 
 void NX_NoteInfo::AddNote(const std::string& key, const std::string& val) {
     const auto note = std::ranges::find(_noteDic, key, &Note::key);

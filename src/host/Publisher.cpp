@@ -16,6 +16,7 @@ namespace {
 using namespace engine;
 
 constexpr std::string_view BridgeClass = "com.sornet.game.AndroidBridge";
+constexpr std::string_view SecureSettingsClass = "android.provider.Settings$Secure";
 
 constexpr std::array RewardedPlacements{"coin_mfzs", "level_up_mfzs", "upgrade_dj_mfzs", "add_energy_mfzs", "home_mfzs",
                                         "shop_mfzs", "skin_mfzs",     "double_mfzs",     "fast_mfzs",       "buff_mfzs",
@@ -29,7 +30,10 @@ bool Lists(const auto& placements, std::string_view placement) {
 
 }  // namespace
 
-bool Publisher::HasClass(std::string_view className) const { return className == BridgeClass; }
+bool Publisher::HasClass(std::string_view className) const {
+    return className == BridgeClass || className == SecureSettingsClass;
+}
+
 bool Publisher::HasActivity(std::string_view fieldName) const { return fieldName == "currentActivity"; }
 
 BridgeValue Publisher::CallStatic(std::string_view className, std::string_view method,

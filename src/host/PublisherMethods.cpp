@@ -78,6 +78,14 @@ BridgeValue WholeScreen(Publisher&, Arguments) {
     return fmt::format(R"({{"left":0,"top":0,"right":{},"bottom":{}}})", Screen::Width(), Screen::Height());
 }
 
+/// Android's own, rather than the publisher's. Only values cross the bridge, so a text stands for the resolver.
+std::vector<Family> SecureSettings() {
+    const auto read = [](Publisher& self, Arguments arguments) {
+        return TextAt(arguments, 1) == "android_id" ? self.device.UniqueIdentifier() : BridgeValue();
+    };
+    return {{{"getContentResolver"}, "", Answer("resolver"s)}, {{"getString"}, "ss", read}};
+}
+
 std::vector<Family> CoreQueries() {
     return {
         {{"getChannel"}, "", [](Publisher& self, Arguments) { return self.settings.channel; }},
@@ -222,7 +230,8 @@ struct Method {
 
 std::map<std::string_view, Method> AllMethods() {
     std::map<std::string_view, Method> methods;
-    for (const auto group : {CoreQueries, CoreCommands, CoreRequests, Advertisements, Analytics, ToolsAndDialogs}) {
+    for (const auto group :
+         {SecureSettings, CoreQueries, CoreCommands, CoreRequests, Advertisements, Analytics, ToolsAndDialogs}) {
         for (const Family& family : group()) {
             for (const std::string_view name : family.names) methods[name] = {Split(family.kinds, '|'), family.run};
         }

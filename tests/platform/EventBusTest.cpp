@@ -23,7 +23,7 @@ protected:
 
     static Ref<Listener> Listen(std::string name) {
         const auto listener = Spawn(std::move(name))->Add<Listener>();
-        KestEventMgr::AddListener(&*listener, &Listener::Hear);
+        KestEventMgr::AddListener<&Listener::Hear>(&*listener);
         return listener;
     }
     static std::string Fire() {
@@ -47,15 +47,15 @@ TEST_F(EventBuses, DestroyedListenersAreDroppedAndTheOthersKeepTheirOrder) {
 
 TEST_F(EventBuses, MisuseIsReportedAndChangesNothing) {
     Listener* const listener = &*Listen("a");
-    KestEventMgr::AddListener(listener, &Listener::Hear);
-    EXPECT_TRUE(world.Logged("a 试图多次注册事件"));
+    KestEventMgr::AddListener<&Listener::Hear>(listener);
+    EXPECT_TRUE(world.Logged("a 试图多次注册事件 game::UpdateShop  fun:Hear"));
     EXPECT_EQ(Fire(), "a");
 
-    KestEventMgr::RemoveListener(listener, &Listener::Hear);
+    KestEventMgr::RemoveListener<&Listener::Hear>(listener);
     EXPECT_EQ(Fire(), "");
     EXPECT_FALSE(world.Logged("试图注销不存在的事件"));
-    KestEventMgr::RemoveListener(listener, &Listener::Hear);
-    EXPECT_TRUE(world.Logged("试图注销不存在的事件"));
+    KestEventMgr::RemoveListener<&Listener::Hear>(listener);
+    EXPECT_TRUE(world.Logged("试图注销不存在的事件game::UpdateShop  fun:Hear"));
 }
 
 TEST_F(EventBuses, AListenerMayThrowSubscribeOrClearTheBus) {

@@ -100,6 +100,14 @@ TEST_F(GameModule, EachUnlockCountsAtTheRightPaceIsSavedAndExpiresWithoutAHud) {
     EXPECT_EQ(Module()->cleanBotActiveTime, 0);
 }
 
+TEST_F(GameModule, ADamagedPlayTimeDoesNotMakeAnUnlockEndless) {
+    Prefs::SetInt("SkBPur", 1);
+    Prefs::SetFloat("UserSkateboardActiveTime", -1e30f);
+    Start();
+    world.Wait(2);
+    EXPECT_NEAR(Module()->skateboardActiveTime, 2, 0.1);
+}
+
 TEST_F(GameModule, TheBackKeySavesBeforeItAsksToExit) {
     Prefs::SetInt("SkBPur", 1);
     Start();

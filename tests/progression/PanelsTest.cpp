@@ -64,9 +64,10 @@ TEST_F(Panels, AMapCardTravelsOnlyToAnOpenRestaurant) {
 }
 
 TEST_F(Panels, ASavedDeviceIdWinsOverTheDevices) {
-    services.device.identifier = "abc";
+    services.bridge.answers["getString"] = std::string("abc");
     Launch();
     EXPECT_EQ(DebugPanel::DeviceID(), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(services.bridge.CallsOf("getString"), std::vector<std::string>{R"(getString(null, "android_id"))"});
     DebugPanel::SetDeviceID("mine");
     EXPECT_EQ(DebugPanel::DeviceID(), "mine");
 }

@@ -169,6 +169,14 @@ TEST_F(Quests, EmptySlotsGetNoRowAndADamagedCatalogueIsRebuilt) {
 
     Launch({{"AllQuestsData", "{\"Items\":[4"}});
     EXPECT_EQ(Manager()->allQuests.size(), 20u);
+    EXPECT_TRUE(world->Logged("\"AllQuestsData\" is damaged"));
+}
+
+TEST_F(Quests, AnOverlongSavedSetIsCutToTheDaysSlots) {
+    Launch();
+    world->Frames();
+    Launch({{"DailyQuestsData", Prefs::GetString("AllQuestsData")}});
+    EXPECT_EQ(Rows().size(), 5u);
 }
 
 TEST(QuestRotator, DealsInOrderUntilTheListRunsOut) {

@@ -15,13 +15,19 @@ std::string NameOf(const std::type_info& type) {
 
 }  // namespace
 
-void EventHandlerBase::ReportRepeated(Ref<Component> caller, std::source_location where) const {
-    report(fmt::format("{0} 试图多次注册事件 {1}  fun:{2}", caller ? caller->Owner()->name : "", NameOf(message),
-                       where.function_name()));
+std::string_view ListenerName::Text() const {
+    // "... [with auto Function = &game::StorePopup::OnUpdateShop]"
+    const std::string_view argument = signature.substr(0, signature.rfind(']'));
+    return argument.substr(argument.find_last_of(":& ") + 1);
 }
 
-void EventHandlerBase::ReportMissing(std::source_location where) const {
-    report(fmt::format("试图注销不存在的事件{0}  fun:{1}", NameOf(message), where.function_name()));
+void EventHandlerBase::ReportRepeated(Ref<Component> caller, ListenerName name) const {
+    report(fmt::format("{0} 试图多次注册事件 {1}  fun:{2}", caller ? caller->Owner()->name : "", NameOf(message),
+                       name.Text()));
+}
+
+void EventHandlerBase::ReportMissing(ListenerName name) const {
+    report(fmt::format("试图注销不存在的事件{0}  fun:{1}", NameOf(message), name.Text()));
 }
 
 void EventHandlerBase::ReportOutOfRange() const { report("试图注销越界的index"); }

@@ -3,14 +3,27 @@
 #include <exception>
 #include <map>
 #include <memory>
-#include <source_location>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
 #include "core/Game.h"
 
 namespace game {
+
+/// How a report calls a listener. A function has no name at run time, so it is taken while compiling, from the text
+/// that the compiler writes for a template's arguments. A lambda stays nameless.
+struct ListenerName {
+    std::string_view signature;
+
+    template <auto Function>
+    static ListenerName Of() {
+        return {__PRETTY_FUNCTION__};
+    }
+    /// Without its class and namespaces.
+    std::string_view Text() const;
+};
 
 /// What the handlers of all message types share.
 class EventHandlerBase {
@@ -24,9 +37,8 @@ public:
     virtual void CleanUp() {}
 
 protected:
-    // A function has no name at run time, so a report names the one that made the call.
-    void ReportRepeated(Ref<Component> caller, std::source_location where) const;
-    void ReportMissing(std::source_location where) const;
+    void ReportRepeated(Ref<Component> caller, ListenerName name) const;
+    void ReportMissing(ListenerName name) const;
     void ReportOutOfRange() const;
 
 private:
@@ -42,14 +54,13 @@ public:
     explicit EventHandler(Reporter reporter) : EventHandlerBase(typeid(T), reporter) {}
 
     /// The subscription ends with `caller`; with an empty one it stays.
-    void Subscribe(Ref<Component> caller, Callback<T> action,
-                   std::source_location where = std::source_location::current()) {
-        if (CheckSubscribed(action)) return ReportRepeated(caller, where);
+    void Subscribe(Ref<Component> caller, Callback<T> action, ListenerName name = {}) {
+        if (CheckSubscribed(action)) return ReportRepeated(caller, name);
         listeners.push_back({caller, std::move(action)});
     }
 
-    void Unsubscribe(const Callback<T>& action, std::source_location where = std::source_location::current()) {
-        if (!CheckSubscribed(action)) return ReportMissing(where);
+    void Unsubscribe(const Callback<T>& action, ListenerName name = {}) {
+        if (!CheckSubscribed(action)) return ReportMissing(name);
         SafeUnsubscribe(IndexOf(action));
     }
 

@@ -10,34 +10,37 @@ using KestEventHandler = EventHandler<T>;
 
 /// The porting layer's message bus. A listener takes the message by value:
 ///
-///     KestEventMgr::AddListener(this, &StorePopup::Refresh);  // void Refresh(UpdateShop)
+///     KestEventMgr::AddListener<&StorePopup::OnUpdateShop>(this);  // void OnUpdateShop(UpdateShop)
 ///     KestEventMgr::Action(UpdateShop{});
 class KestEventMgr : public EventBus<KestEventMgr> {
 public:
     template <class T>
-    static void AddListener(Ref<Component> caller, Callback<T> action,
-                            std::source_location where = std::source_location::current()) {
-        GetOrCreateHandler<T>()->Subscribe(caller, std::move(action), where);
+    static void AddListener(Ref<Component> caller, Callback<T> action, ListenerName name = {}) {
+        GetOrCreateHandler<T>()->Subscribe(caller, std::move(action), name);
     }
-    template <class Self, class T>
-    static void AddListener(Self* caller, void (Self::*method)(T),
-                            std::source_location where = std::source_location::current()) {
-        AddListener<T>(caller, Callback<T>(caller, method), where);
+
+    template <auto Method, class Self>
+    static void AddListener(Self* caller) {
+        AddListener(caller, Bind(caller, Method), ListenerName::Of<Method>());
     }
 
     template <class T>
-    static void RemoveListener(const Callback<T>& action,
-                               std::source_location where = std::source_location::current()) {
-        if (const auto handler = FindHandler<T>()) handler->Unsubscribe(action, where);
+    static void RemoveListener(const Callback<T>& action, ListenerName name = {}) {
+        if (const auto handler = FindHandler<T>()) handler->Unsubscribe(action, name);
     }
-    template <class Self, class T>
-    static void RemoveListener(Self* caller, void (Self::*method)(T),
-                               std::source_location where = std::source_location::current()) {
-        RemoveListener<T>(Callback<T>(caller, method), where);
+
+    template <auto Method, class Self>
+    static void RemoveListener(Self* caller) {
+        RemoveListener(Bind(caller, Method), ListenerName::Of<Method>());
     }
 
 private:
     friend EventBus;
+
+    template <class Self, class T>
+    static Callback<T> Bind(Self* caller, void (Self::*method)(T)) {
+        return {caller, method};
+    }
 
     static void Report(const std::string& text) { Log::Error("{}", text); }
 };

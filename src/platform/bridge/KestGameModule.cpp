@@ -48,7 +48,7 @@ void KestGameModule::InitModule() {
     Nerox::Nx_Main::NeroxMainInit();
     UserDataManager::Instance()->LoadUserUnlockMapData();
     // Before anything is asked of the SDK: should that fail, the next save would overwrite the play times with 0.
-    for (const Unlock& unlock : unlocks) this->*unlock.playTime = unlock.savedPlayTime();
+    for (const Unlock& unlock : unlocks) this->*unlock.playTime = std::max(0.0f, unlock.savedPlayTime());
 
     lastSpecialOfferShowTime = Time::Wall();
     specialOfferIntervalShowTime = OrvoManager::Instance()->GetSpecialOfferShowTime();

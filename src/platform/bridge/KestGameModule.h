@@ -45,7 +45,7 @@ private:
     void CountUnlocks();
     void Expire(const Unlock& unlock);
 
-    /// Nothing turns the offer off.
+    /// Without one there is no special offer.
     std::optional<int> specialOfferIntervalShowTime;
     /// 0 turns the interstitial off.
     int circleCutScreenTime = 0;

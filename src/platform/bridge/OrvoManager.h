@@ -83,7 +83,7 @@ public:
 
     /// Calls exactly one of the two; the first with Unix seconds. The server answers in milliseconds.
     void GetServerTime(std::function<void(double)> callback, std::function<void()> failCallBack);
-    // The choice is saved, but this edition never uses local time.
+    // The choice is saved, but the game never uses local time.
     bool IsUseLocalTime() const { return false; }
     bool UseLocalTime() const { return false; }
     void SetIsUseLocalTime(bool value);

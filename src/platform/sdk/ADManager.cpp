@@ -147,7 +147,7 @@ Routine ADManager::ExecuteWhenAdReady(std::string positionName, std::function<vo
 void ADManager::ShowMsgAD(TextArg adName, Ref<UIRect> shown, const std::vector<Ref<UIRect>>& clickable,
                           ADCallback msgCallBack, ADCallback callBackFun) {
     if (msgCallBack) Append(msgCallFunDt, adName, std::move(msgCallBack));
-    if (callBackFun) AddCallBackFun(adName, std::move(callBackFun));
+    AddCallBackFun(adName, std::move(callBackFun));
     Sound::SoundStatus();
 
     const std::string showRect = RectJson(shown);

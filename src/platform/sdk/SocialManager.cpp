@@ -53,9 +53,8 @@ bool SocialManager::OnMessage(std::string_view method, const std::string& text) 
 }
 
 void SocialManager::LoginCallBack(const std::string& text) {
-    const bool succeeded = text == "true";
-    if (_loginCallFun) Trace("Social LoginCallBack result = {}", succeeded);
-    AnswerOnce(_loginCallFun, __func__, succeeded);
+    if (_loginCallFun) Trace("Social LoginCallBack result = {}", text);
+    AnswerOnce(_loginCallFun, __func__, text == "true");
 }
 
 void SocialManager::GetUserInfoCallBack(const std::string& text) {

@@ -74,7 +74,7 @@ void BoosterPanel::Pay(Offer& offer) {
     if (std::exchange(offer.paid, true)) return;
 
     if (offer.boosterType == BoosterType::FreeMoney) {
-        Rewards::GrantCoins(offer.freeMoneyValue, 10);
+        Rewards::GrantCoins(offer.freeMoneyValue, Rewards::FlyingIcons);
         MetaManager::Instance()->ResetFreeMoney();
         Rewards::ReportMoneyFromAd();
     } else if (offer.boosterType != BoosterType::NightBooster) {

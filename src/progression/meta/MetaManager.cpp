@@ -35,7 +35,7 @@ constexpr float LessTrashInterval = 2;
 
 constexpr float ProgressPerFreeMoneyStep = 0.05f;
 /// By restaurant, and by its progress.
-constexpr std::array<std::array<int, 21>, 4> FreeMoneyValues{{
+constexpr std::array<std::array<int, 21>, 4> freeMoneyValues{{
     {300,  600,  900,  1200, 1500, 1800, 2200, 2600, 3000,  3500, 4000,
      4500, 5000, 5500, 6000, 6800, 7500, 8200, 9000, 10000, 10000},
     {1500,  3000,  4000,  5000,  6000,  7500,  9000,  10500, 12000, 13500, 15000,
@@ -181,10 +181,10 @@ void MetaManager::ResetBoosterTime() { freeMoneyIntervalTimer = boosterIntervalT
 
 int MetaManager::CalculateFreeMoneyReward() const {
     const RestaurantName restaurant = GameManager::Instance()->CurrentArea();
-    if (static_cast<size_t>(restaurant) >= FreeMoneyValues.size()) return 0;
+    if (static_cast<size_t>(restaurant) >= freeMoneyValues.size()) return 0;
 
     const float progress = PlayerPrefsManager::Instance()->GetAreaProgressAmount01(restaurant);
-    return FreeMoneyValues[static_cast<size_t>(restaurant)].at(ToInt(progress / ProgressPerFreeMoneyStep));
+    return freeMoneyValues[static_cast<size_t>(restaurant)].at(ToInt(progress / ProgressPerFreeMoneyStep));
 }
 
 void MetaManager::DropFreeMoney() {

@@ -1,6 +1,6 @@
 #include "progression/panels/DebugPanel.h"
 
-#include "engine/services/Device.h"
+#include "engine/services/NativeBridge.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Widgets.h"
 #include "platform/sdk/Crypto.h"
@@ -17,7 +17,15 @@ constexpr char DeviceKey[] = "DeviceID";
 
 std::string DebugPanel::DeviceID() { return Prefs::GetString(DeviceKey, GetDeviceID()); }
 void DebugPanel::SetDeviceID(std::string_view value) { Prefs::SetString(DeviceKey, value); }
-std::string DebugPanel::GetDeviceID() { return Crypto::Md5Hex(Services::GetDevice().UniqueIdentifier()); }
+
+std::string DebugPanel::GetDeviceID() {
+    NativeBridge& phone = Services::GetBridge();
+    const BridgeValue resolver = phone.CallActivity("getContentResolver", {});
+    const BridgeValue answer =
+        phone.CallStatic("android.provider.Settings$Secure", "getString", {resolver, std::string("android_id")});
+    const std::string* identifier = std::get_if<std::string>(&answer);
+    return Crypto::Md5Hex(identifier ? *identifier : "");
+}
 
 void DebugPanel::OnEnable() {
     rvToggleImage->sprite = toggleOnImage;

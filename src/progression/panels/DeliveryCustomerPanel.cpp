@@ -54,7 +54,7 @@ bool DeliveryCustomerPanel::Collect(bool is2x) {
     if (!PaymentIsDue()) return false;
 
     ++*payments;
-    Rewards::GrantCoins(is2x ? 2 * reward : reward, 10);
+    Rewards::GrantCoins(is2x ? 2 * reward : reward, Rewards::FlyingIcons);
     AudioManager::Play(&AudioManager::coin);
     SetActive(false);
     DeliveryCustomer::Instance()->CheckItOut();

@@ -10,6 +10,9 @@ namespace game {
 /// the panel that asked is gone.
 namespace Rewards {
 
+/// How many coins or gems fly into their counter when a reward is paid.
+inline constexpr int FlyingIcons = 10;
+
 /// `reward` may run after the panel or its scene is gone: it captures `Ref`s and values, never `this`.
 void WatchAd(std::string_view placement, std::function<void()> reward);
 /// A second from now, if one is ready.

@@ -36,14 +36,16 @@ Ref<UIQuestRow> DailyQuestPanel::MakeRow(size_t slot) {
     return row;
 }
 
-void DailyQuestPanel::OnEnable() { UpdateUI(); }
+void DailyQuestPanel::OnEnable() {
+    UpdateUI();
+    const auto secondsLeft = static_cast<float>(QuestManager::Instance()->RemainingTime());
+    SetLabel(newOfferTimer, UIHelper::GetTimeString(secondsLeft, UIHelper::TimeFormat::HourMin));
+}
 
 void DailyQuestPanel::UpdateUI() {
     for (size_t slot = 0; slot < questRows.size(); ++slot) {
         if (const Quest* quest = QuestIn(slot); quest && questRows[slot]) questRows[slot]->Draw(*quest);
     }
-    const auto secondsLeft = static_cast<float>(QuestManager::Instance()->RemainingTime());
-    SetLabel(newOfferTimer, UIHelper::GetTimeString(secondsLeft, UIHelper::TimeFormat::HourMin));
 }
 
 void DailyQuestPanel::Claim(size_t slot) {

@@ -29,14 +29,13 @@ using RewardsType = DailyRewardRewards::RewardsType;
 
 constexpr int64_t SecondsPerDay = 86'400;
 constexpr float OpeningDelay = 15;
-constexpr int FlyingIcons = 10;
 
 void Grant(const DailyRewardRewards& reward) {
     if (reward.rewardType == RewardsType::Coin) {
-        Rewards::GrantCoins(reward.rewardAmount, FlyingIcons);
+        Rewards::GrantCoins(reward.rewardAmount, Rewards::FlyingIcons);
     } else if (reward.rewardType == RewardsType::Gem) {
         GameManager::Instance()->AddGem(reward.rewardAmount, false);
-        UIManager::Instance()->UIGemEffect(FlyingIcons);
+        UIManager::Instance()->UIGemEffect(Rewards::FlyingIcons);
     }
 }
 
@@ -49,7 +48,8 @@ HttpRequest TimeRequest() {
 }
 
 std::optional<int64_t> TimestampIn(const std::string& reply) {
-    const Orvo::Json answer = Orvo::Json::parse(reply, nullptr, false);
+    if (!Orvo::IsValidJson(reply)) return std::nullopt;
+    const Orvo::Json answer = Orvo::ParseJson(reply);
     const auto member = answer.find("UTCTimestamp");
     return member != answer.end() ? ParseInt64(Orvo::PlainText(*member)) : std::nullopt;
 }

@@ -19,7 +19,7 @@ int AdFactor() { return PlayerPrefsManager::IsOfflineEarningsPurchased() ? 3 : 2
 
 void Collect(RestaurantName restaurant, int64_t factor) {
     const auto earnings = OfflineEarningManager::Instance();
-    Rewards::GrantCoins(factor * earnings->GetOfflineEarnings(restaurant), 20);
+    Rewards::GrantCoins(factor * earnings->GetOfflineEarnings(restaurant), 2 * Rewards::FlyingIcons);
     earnings->RewardCollected(restaurant);
 }
 

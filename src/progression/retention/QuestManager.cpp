@@ -18,7 +18,13 @@ constexpr char DailyQuestsKey[] = "DailyQuestsData";
 
 SavedValue<int64_t> NextRenewalTime() { return {"nextRenewalTime", 0}; }
 
-std::vector<Quest> Load(const char* key) { return JsonHelper::FromJson<Quest>(Prefs::GetString(key)); }
+/// Empty when there are none, or they are damaged.
+std::vector<Quest> Load(const char* key) {
+    const std::string saved = Prefs::GetString(key);
+    std::vector<Quest> quests = JsonHelper::FromJson<Quest>(saved);
+    if (quests.empty() && !saved.empty()) Log::Error("The saved \"{}\" is damaged, and is not used", key);
+    return quests;
+}
 
 std::vector<Quest> BuiltInQuests() {
     using enum QuestType;
@@ -62,9 +68,11 @@ void QuestManager::OnCreate() {
 void QuestManager::OnStart() {
     if (Instance().OrNull() != this) return;
     const int64_t now = UIHelper::GetCurrentTimestamp();
-    remainingTime = std::max(NextRenewalTime().Get(), now) - now;
+    remainingTime = ToInt64(static_cast<double>(NextRenewalTime().Get()) - static_cast<double>(now));
     if (remainingTime > 0) {
         dailyQuests = Load(DailyQuestsKey);
+        // Each one gets a row in the panel.
+        if (std::ssize(dailyQuests) > dailyQuestCount) dailyQuests.resize(static_cast<size_t>(dailyQuestCount));
     } else {
         SetNewDailyQuests();
     }

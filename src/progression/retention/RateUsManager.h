@@ -15,7 +15,7 @@ public:
     bool SecondRateUsShowDone() const { return secondRateUsShowDone; }
     void SetSecondRateUsShowDone(bool value) { secondRateUsShowDone = value; }
 
-    /// The hook for a store's in-app review, which this edition's channels do not have.
+    /// The hook for a store's in-app review, which none of our channels has.
     void RateAndReview() {}
     /// Opens the game's store page, when the deployment names one.
     void DirectlyOpen();

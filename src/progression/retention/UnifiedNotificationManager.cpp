@@ -9,6 +9,8 @@ namespace game {
 namespace {
 
 constexpr int ReminderId = 1500;
+constexpr double SecondsByDate = 60;
+constexpr double SecondsByInterval = 120;
 
 const std::array<Notification, 3> Reminders{{
     {ReminderId, "🍔 Customers are waiting for you", "Come and clean the restaurant 🍽"},
@@ -42,8 +44,8 @@ void UnifiedNotificationManager::CreateNotification() {
     service.CancelDelivered(ReminderId);
 
     const Notification& reminder = Random::Pick(Reminders);
-    service.ScheduleAt(reminder, Time::Wall() + 60);
-    service.ScheduleAfter(reminder, 120, false);
+    service.ScheduleAt(reminder, Time::Wall() + SecondsByDate);
+    service.ScheduleAfter(reminder, SecondsByInterval, false);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-/// Rounded, because single precision makes 20.000004 of 1.2.
+/// Rounded, because single precision makes 4.999995 of 1.05.
 std::string Percent(float multiplier) { return FixedText((multiplier - 1) * 100, 2); }
 
 }  // namespace

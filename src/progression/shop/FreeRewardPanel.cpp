@@ -20,7 +20,7 @@ void FreeRewardPanel::OnCollectButtonClicked() {
     if (!std::exchange(buttonCollect->interactable, false)) return;
 
     if (const auto hud = UIManager::Instance(); hud && hud->gameCanvas) {
-        hud->UIIncomeEffect(Vec2(hud->gameCanvas->Owner()->ToLocal(buttonCollect->Position())), 10);
+        hud->UIIncomeEffect(Vec2(hud->gameCanvas->Owner()->ToLocal(buttonCollect->Position())), Rewards::FlyingIcons);
     }
     Rewards::GrantCoins(rewardAmount);
     AudioManager::Play(&AudioManager::coin);

@@ -25,7 +25,7 @@ const StoreItem* BoostOf(ShopType type) {
 void Pay(int coins) {
     Rewards::GrantCoins(coins);
     if (const auto hud = UIManager::Instance(); hud && hud->gameCanvas) {
-        hud->UICollectEffect(hud->gameCanvas->Owner(), hud->moneyPrefab, hud->moneyIcon, 10);
+        hud->UICollectEffect(hud->gameCanvas->Owner(), hud->moneyPrefab, hud->moneyIcon, Rewards::FlyingIcons);
     }
 }
 

@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr int CoinLabelFrames = 10;
-constexpr int FlyingCoins = 10;
 
 void SlideTab(Ref<UIRect> button, bool open) {
     if (!button) return;
@@ -33,7 +32,7 @@ StorePopup::StorePopup() : GamePanel({.role = Role::FullScreen}) {}
 
 void StorePopup::OnShown() {
     Refresh();
-    KestEventMgr::AddListener(this, &StorePopup::OnUpdateShop);
+    KestEventMgr::AddListener<&StorePopup::OnUpdateShop>(this);
 }
 
 void StorePopup::OnStart() {
@@ -46,7 +45,7 @@ void StorePopup::OnFrame() {
     SetLabel(txtMoneyAmount, UIManager::NumberToDisplayText(GameManager::Instance()->CoinAmount()));
 }
 
-void StorePopup::OnHidden() { KestEventMgr::RemoveListener(this, &StorePopup::OnUpdateShop); }
+void StorePopup::OnHidden() { KestEventMgr::RemoveListener<&StorePopup::OnUpdateShop>(this); }
 
 void StorePopup::OnUpdateShop(UpdateShop) { Refresh(); }
 
@@ -83,7 +82,7 @@ void StorePopup::WatchFor(const StoreItem& item, Ref<Object> coinSource) {
         const bool earned = item.CountAd();
         if (!store) return;
         if (const auto hud = UIManager::Instance(); hud && earned && coinSource) {
-            hud->UICollectEffect(coinSource, hud->moneyPrefab, store->moneyIcon, FlyingCoins);
+            hud->UICollectEffect(coinSource, hud->moneyPrefab, store->moneyIcon, Rewards::FlyingIcons);
         }
         store->Refresh();
     });

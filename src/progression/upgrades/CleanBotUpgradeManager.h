@@ -18,8 +18,11 @@ public:
     int ActiveTime() const;
 
     int RangeLevel() const { return Level(Stat::Range); }
+    void SetRangeLevel(int level) { SetLevel(Stat::Range, level); }
     int SpeedLevel() const { return Level(Stat::Speed); }
+    void SetSpeedLevel(int level) { SetLevel(Stat::Speed, level); }
     int ActiveTimeLevel() const { return Level(Stat::ActiveTime); }
+    void SetActiveTimeLevel(int level) { SetLevel(Stat::ActiveTime, level); }
     int RangeCost() const { return Cost(Stat::Range); }
     int SpeedCost() const { return Cost(Stat::Speed); }
     int ActiveTimeCost() const { return Cost(Stat::ActiveTime); }

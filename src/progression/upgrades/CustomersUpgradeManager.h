@@ -15,7 +15,9 @@ public:
     float Profit() const;
 
     int SpeedLevel() const { return Level(Stat::Speed); }
+    void SetSpeedLevel(int level) { SetLevel(Stat::Speed, level); }
     int ProfitLevel() const { return Level(Stat::Profit); }
+    void SetProfitLevel(int level) { SetLevel(Stat::Profit, level); }
     int SpeedCost() const { return Cost(Stat::Speed); }
     int ProfitCost() const { return Cost(Stat::Profit); }
 

@@ -91,7 +91,7 @@ void UpgradePanel::DrawRow(UpgradeRow& row, const UpgradeModel& model) const {
         SetShown(widgets.adButton, level < maxLevel);
         if (!widgets.moneyButton) continue;
 
-        const bool affordable = model.CanAfford(widgets.stat);
+        const bool affordable = price != UpgradeModel::NoPrice && model.CanAfford(widgets.stat);
         widgets.moneyButton->interactable = affordable;
         if (const auto face = widgets.moneyButton->Get<Image>()) face->sprite = affordable ? btnEnable : btnDisable;
     }

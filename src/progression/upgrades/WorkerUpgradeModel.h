@@ -8,9 +8,13 @@ namespace game {
 class WorkerUpgradeModel : public UpgradeModel {
 public:
     int StackLevel() const { return Level(Stat::Stack); }
+    void SetStackLevel(int level) { SetLevel(Stat::Stack, level); }
     int SpeedLevel() const { return Level(Stat::Speed); }
+    void SetSpeedLevel(int level) { SetLevel(Stat::Speed, level); }
     int ProfitLevel() const { return Level(Stat::Profit); }
+    void SetProfitLevel(int level) { SetLevel(Stat::Profit, level); }
     int WashLevel() const { return Level(Stat::Wash); }
+    void SetWashLevel(int level) { SetLevel(Stat::Wash, level); }
     using UpgradeModel::SetTotalLevel;
     using UpgradeModel::TotalLevel;
 
