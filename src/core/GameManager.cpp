@@ -21,6 +21,7 @@
 #include "progression/shop/ShopManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "restaurant/building/Block.h"
+#include "restaurant/building/BuildEffect.h"
 #include "restaurant/building/RewardPosition.h"
 #include "restaurant/cleaning/TrashBinManager.h"
 #include "restaurant/service/Station.h"
@@ -34,7 +35,7 @@ constexpr int LastStepWithoutPickups = 9;
 /// The game has ended once every playable restaurant has this many stars.
 constexpr int GameEndProgress = 90;
 constexpr size_t PlayableRestaurants = 4;
-constexpr float EffectHeight = 2;
+constexpr float PuffHeight = 2;
 
 bool OpensTheNextRestaurant(RestaurantName name) {
     const auto prefs = PlayerPrefsManager::Instance();
@@ -66,10 +67,6 @@ Ref<T> Nearest(const std::vector<Ref<T>>& candidates, Vec3 point, Test qualifies
         shortest = distance;
     }
     return nearest;
-}
-
-void SpawnAbove(const Template& effect, Vec3 position) {
-    if (effect) Instantiate(effect, position + AxisY * EffectHeight);
 }
 
 }  // namespace
@@ -154,7 +151,7 @@ void GameManager::ShowUnlockedArea() {
 }
 
 void GameManager::UnlockNextlevelBlock() {
-    SpawnAbove(createBlockVFX, nextLevelBlock->Position());
+    SpawnBuildEffect(nextLevelBlock->Position());
     nextLevelBlock->SetIsBuilderUnlocked(true);
     nextLevelBlock->InitBlock(false);
 }
@@ -192,7 +189,9 @@ Sprite GameManager::GetItemIcon(ServiceType type) const {
     return item ? item->icon : Sprite();
 }
 
-void GameManager::PlayPuffParticle(Vec3 position) { SpawnAbove(puffVFX, position); }
+void GameManager::PlayPuffParticle(Vec3 position) {
+    if (puffVFX) Instantiate(puffVFX, position + AxisY * PuffHeight);
+}
 
 void GameManager::MoneyTextScaleAnimation() {
     if (moneyBoxAnim) moneyBoxAnim->SetTrigger("Scale");

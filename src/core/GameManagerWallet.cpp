@@ -15,8 +15,11 @@ SavedValue<int> SavedGems() { return {"GemAmount"}; }
 SavedValue<int> SavedSkipTickets() { return {"SkipItAM"}; }
 SavedValue<int> SavedTickets() { return {"TicketAmount"}; }
 
-/// No more than the save can hold.
-float Capped(float coins) { return std::min(coins, static_cast<float>(std::numeric_limits<int>::max())); }
+/// Within what the save can hold.
+float Capped(float coins) {
+    constexpr auto Most = static_cast<float>(std::numeric_limits<int>::max());
+    return std::clamp(coins, -Most, Most);
+}
 
 void ShowOnHud(Ref<Text> UIManager::*label, std::string text) {
     if (const auto hud = UIManager::Instance()) SetLabel((*hud).*label, std::move(text));
@@ -86,7 +89,8 @@ void GameManager::AddGem(int value, bool doEffect) {
     const auto hud = UIManager::Instance();
     if (!hud) return;
     if (doEffect) hud->UIGemEffect(FlyingGems);
-    hud->IncrementalTextAdd(static_cast<float>(before), static_cast<float>(gemAmount), hud->gemAmountText, "", 0, false);
+    hud->IncrementalTextAdd(static_cast<float>(before), static_cast<float>(gemAmount), hud->gemAmountText, "", 0,
+                            false);
 }
 
 void GameManager::DecreaseGem(int value) { SetGemAmount(Saturate(int64_t{gemAmount} - value)); }

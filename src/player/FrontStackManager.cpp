@@ -45,7 +45,7 @@ void FrontStackManager::OnTriggerEnter(Ref<Collider> other) {
     const Activity begun = ActivityAt(other);
     if (begun == Activity::None) return;
     activity = begun;
-    container = other->Get<TakerGiver>();
+    currentTakerGiver = other->Get<TakerGiver>();
     trashBinManager = other->Get<TrashBinManager>();
 }
 
@@ -55,7 +55,7 @@ void FrontStackManager::OnTriggerExit(Ref<Collider> other) {
 
 Routine FrontStackManager::Exchange() {
     for (;;) {
-        ForgetIfHidden(container);
+        ForgetIfHidden(currentTakerGiver);
         ForgetIfHidden(trashBinManager);
         if (std::erase(objectStack, Ref<Item>()) > 0) ReArrangeStack();
 
@@ -67,13 +67,13 @@ Routine FrontStackManager::Exchange() {
 }
 
 void FrontStackManager::GiveOne() {
-    if (!container || container->type != TakerGiverType::Taker) return;
+    if (!currentTakerGiver || currentTakerGiver->type != TakerGiverType::Taker) return;
     for (int i = GetCurrentStackCount() - 1; i >= 0; --i) {
         const Ref<Item> item = objectStack[i];
-        if (item->serviceType != container->serviceType || !container->Take(item)) continue;
+        if (item->serviceType != currentTakerGiver->serviceType || !currentTakerGiver->Take(item)) continue;
 
         std::erase(objectStack, item);
-        if (objectStack.empty()) container = {};
+        if (objectStack.empty()) currentTakerGiver = {};
         PlayPop();
         ReArrangeStack();
         return;
@@ -81,8 +81,10 @@ void FrontStackManager::GiveOne() {
 }
 
 void FrontStackManager::TakeOne() {
-    if (!container || container->type != TakerGiverType::Giver || GetCurrentStackCount() >= GetCapacity()) return;
-    const Ref<Item> item = container->Give();
+    if (!currentTakerGiver || currentTakerGiver->type != TakerGiverType::Giver ||
+        GetCurrentStackCount() >= GetCapacity())
+        return;
+    const Ref<Item> item = currentTakerGiver->Give();
     if (!item) return;
 
     item->Owner()->SetParent(Owner(), Keep::Local);
@@ -102,12 +104,13 @@ void FrontStackManager::TrashOne() {
 void FrontStackManager::ReArrangeStack() {
     for (size_t i = 0; i < objectStack.size(); ++i) {
         if (!objectStack[i]) continue;
-        Tween::LocalMoveY(objectStack[i]->Owner(), stackCellSize * static_cast<float>(i), GameManager::MoveObjectsDuration);
+        Tween::LocalMoveY(objectStack[i]->Owner(), stackCellSize * static_cast<float>(i),
+                          GameManager::MoveObjectsDuration);
     }
 }
 
 void FrontStackManager::ClearStack() {
-    container = {};
+    currentTakerGiver = {};
     for (const Ref<Item>& item : std::exchange(objectStack, {})) Destroy(OwnerOf(item));
 }
 

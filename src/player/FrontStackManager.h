@@ -45,7 +45,7 @@ private:
     void TrashOne();
 
     Activity activity = Activity::None;
-    Ref<TakerGiver> container;
+    Ref<TakerGiver> currentTakerGiver;
     Ref<TrashBinManager> trashBinManager;
 };
 

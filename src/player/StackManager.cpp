@@ -15,7 +15,6 @@
 namespace game {
 namespace {
 
-constexpr float VipBonus = 1.5f;
 constexpr int FramesPerMarkerCheck = 10;
 /// The way up takes longer with every so many pieces.
 constexpr int PiecesPerFlightStep = 20;
@@ -94,7 +93,7 @@ void StackManager::UnloadTopPiece(Ref<TrashBinManager> trashBin) {
     if (!trash) return;
 
     const float skinFactor = ShopManager::Instance()->SelectedSkinItem()->profitMultiplier;
-    const float amount = upgradeManager->Profit() * skinFactor * (trash->isVIP ? VipBonus : 1);
+    const float amount = upgradeManager->Profit() * skinFactor * trash->ProfitFactor();
     const auto game = GameManager::Instance();
     game->SetCoinAmount(game->CoinAmount() + amount);
 

@@ -87,9 +87,9 @@ Routine ZoomManager::ServeFirstRequest() {
 }
 
 void ZoomManager::FlyTo(Ref<Object> shown) {
-    Vec3 destination = shown->Position() - AxisZ * (isZoomedOut ? WideStandOff : StandOff);
-    if (!settings.changeYPos) destination.y = Position().y;
-    Tween::Move(Owner(), destination, settings.duration).OnComplete(this, [this] { RaiseOnce(ZoomEndEvent); });
+    Vec3 targetZoomPos = shown->Position() - AxisZ * (isZoomedOut ? WideStandOff : StandOff);
+    if (!settings.changeYPos) targetZoomPos.y = Position().y;
+    Tween::Move(Owner(), targetZoomPos, settings.duration).OnComplete(this, [this] { RaiseOnce(ZoomEndEvent); });
     Tween::Rotate(Owner(), settings.doRotate ? shown->LocalRotation() : initialCameraRotation, settings.duration);
 }
 
@@ -128,22 +128,24 @@ void ZoomManager::Zoom(Vec3 offset, bool zoomedOut) {
 }
 
 void ZoomManager::ToggleRotation() {
-    Log::Info("ToggleRotation");
+    Log::Error("ToggleRotation");
     if (isProcessing) return;
 
     const bool rotate = !isRotated;
     ShiftBase(rotate ? RotatedViewOffset : -RotatedViewOffset, [this, rotate] { isRotated = rotate; });
     Tween::Rotate(Owner(), FromEuler(rotate ? Vec3(30, 130, 0) : Vec3(45, 45, 0)), ToggleDuration);
     if (const auto camera = Camera::Main()) {
-        Tween::Float(camera, [camera] { return camera->fieldOfView; },
-                     [camera](float degrees) { camera->fieldOfView = degrees; }, rotate ? 55 : 60, 0.5f);
+        Tween::Float(
+            camera, [camera] { return camera->fieldOfView; },
+            [camera](float degrees) { camera->fieldOfView = degrees; }, rotate ? 55 : 60, 0.5f);
     }
 }
 
 void ZoomManager::ShiftBase(Vec3 offset, std::function<void()> done) {
     isProcessing = true;
-    Tween::Vector(this, [this] { return initialCameraPosition; }, [this](Vec3 base) { initialCameraPosition = base; },
-                  initialCameraPosition + offset, ToggleDuration)
+    Tween::Vector(
+        this, [this] { return initialCameraPosition; }, [this](Vec3 base) { initialCameraPosition = base; },
+        initialCameraPosition + offset, ToggleDuration)
         .OnComplete(this, [this, done] {
             isProcessing = false;
             done();

@@ -36,9 +36,6 @@ public:
     float PauseTime() const { return settings.pauseTime; }
     void SetPauseTime(float seconds) { settings.pauseTime = seconds; }
 
-    /// True from a request until the camera is back. While it is, a release of the player is still to come.
-    bool IsZoomPendingOrRunning() const { return !zoomArray.empty() || isReturning; }
-
     /// Freezes the player and follows another object.
     void ChangeTarget(Ref<Object> newTarget);
     void ResetTargetToPlayer();
@@ -50,7 +47,6 @@ public:
     void ZoomOut();
     void ZoomIn();
     void ToggleRotation();
-    bool IsZoomedOut() const { return isZoomedOut; }
 
 private:
     struct Settings {

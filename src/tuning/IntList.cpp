@@ -30,4 +30,8 @@ int IntList::Count(std::string_view text, char delimiter) {
     return count;
 }
 
+int IntList::ForRepetition(const std::vector<int>& list, int repetition) {
+    return list.at(std::min(static_cast<size_t>(std::max(repetition, 0)), list.size() - 1));
+}
+
 }  // namespace game

@@ -19,9 +19,15 @@ using PriceList = RemoteConfigManager::PriceList;
 constexpr int ProgressOfTwoZones = 100;
 constexpr int ProgressOfAllZones = 200;
 
+/// An infinity would turn into NaN in its readers' sums.
+float Finite(double value) {
+    constexpr double Largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -Largest, Largest));
+}
+
 bool Converted(bool value) { return value; }
 int Converted(int value) { return value; }
-float Converted(double value) { return static_cast<float>(value); }
+float Converted(double value) { return Finite(value); }
 std::vector<int> Converted(const std::string& text) { return IntList::Parse(text); }
 
 /// Readers index these lists and divide by their entries.
@@ -119,11 +125,7 @@ int IncomeMultiplier() {
 
 int Scaled(int profit) { return Saturate(int64_t{profit} * IncomeMultiplier()); }
 
-float Scaled(double profit) {
-    constexpr float Largest = std::numeric_limits<float>::max();
-    const auto finite = [](float value) { return std::clamp(value, -Largest, +Largest); };
-    return finite(finite(Converted(profit)) * static_cast<float>(IncomeMultiplier()));
-}
+float Scaled(double profit) { return Finite(Finite(profit) * static_cast<float>(IncomeMultiplier())); }
 
 }  // namespace
 

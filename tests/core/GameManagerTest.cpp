@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/BareRestaurant.h"
 #include "core/Loader.h"
 #include "core/PlayerPrefsManager.h"
@@ -42,6 +44,11 @@ TEST_F(Wallet, Saturates) {
     EXPECT_EQ(Prefs::GetInt("GemAmount"), INT_MAX);
     Game()->DecreaseCoinAmount(1 << 30);
     EXPECT_EQ(Prefs::GetInt("CoinAmount"), 1 << 30);
+
+    // Profits tuned beyond all measure, one way and then the other.
+    for (const float profit : {-INFINITY, INFINITY}) Game()->SetCoinAmount(Game()->CoinAmount() + profit);
+    Game()->SaveCoinAmount();
+    EXPECT_EQ(Prefs::GetInt("CoinAmount"), INT_MAX);
 }
 
 TEST_F(Wallet, PaysAtOnceWhileTheLabelCountsUp) {

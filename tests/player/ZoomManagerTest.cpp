@@ -44,11 +44,10 @@ TEST_F(Zoom, VisitsEveryRequestAndReturnsOnce) {
 
     world->Wait(1.2);
     EXPECT_TRUE(zoom->zoomArray.empty());
-    EXPECT_TRUE(zoom->IsZoomPendingOrRunning());
+    EXPECT_TRUE(Player()->Stop());
     world->Wait(0.4);
     EXPECT_TRUE(Reaches(home, 0));
     EXPECT_FALSE(Player()->Stop());
-    EXPECT_FALSE(zoom->IsZoomPendingOrRunning());
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(returns, 1);
 }

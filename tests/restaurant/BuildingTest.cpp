@@ -1,3 +1,6 @@
+#include "core/Loader.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/Widgets.h"
 #include "restaurant/OneTable.h"
 #include "restaurant/building/Builder.h"
 #include "restaurant/producers/MachineUpgradeBuilder.h"
@@ -55,6 +58,24 @@ TEST_F(Building, APartPaymentSurvivesAKillAndTheRestBuildsOnce) {
     EXPECT_EQ(Game()->CurrentAreaProgress(), 1);
     EXPECT_FALSE(Prefs::Has("Machine_Builder_Cost"));
     EXPECT_TRUE(child->builder->ActiveSelf());
+}
+
+TEST_F(Building, AnAdvertisementAnsweredAfterLeavingStillBuilds) {
+    services.bridge.channel = "store";
+    Launch();
+    const auto spot = machine->builder->Get<Builder>();
+    spot->openWithAd = true;
+    spot->progressImage = Spawn("Fill")->Add<UIRect>()->Owner()->Add<Image>();
+    StandOn(machine);
+    Loader::Instance()->LoadArea(RestaurantName::Restaurant2);
+    world->Wait(1);
+    ASSERT_FALSE(Prefs::Has("Building_Machine_Unlocked"));
+
+    FakeBridge::FinishVideo("shop_mfzs");
+    world->Wait(0.1);
+    EXPECT_EQ(Prefs::GetInt("Building_Machine_Unlocked"), 1);
+    EXPECT_EQ(Prefs::GetInt("Restaurant1_CUP"), 1);
+    EXPECT_EQ(Prefs::GetInt("Restaurant2_CUP"), 0);
 }
 
 TEST_F(Building, AModuleKeepsItsRemainderAndThenAsksTheNextPrice) {

@@ -1,9 +1,12 @@
+#include <climits>
+
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "restaurant/OneTable.h"
 #include "restaurant/cleaning/Assistant.h"
 #include "restaurant/cleaning/TrashGenerator.h"
 #include "restaurant/customers/Customer.h"
+#include "restaurant/service/NormalCustomerRequestHandler.h"
 #include "restaurant/service/Station.h"
 
 namespace test {
@@ -119,6 +122,16 @@ TEST_F(Dining, WashingNeedsAWasherWhoStays) {
 
     washer->SetEnabled(true);
     EXPECT_TRUE(world->RunUntil([&] { return table->IsClean(); }));
+}
+
+TEST_F(Dining, AnOrderTunedBeyondItsSlotsAsksForOneItemASlot) {
+    services.tuning.Set("I_EXTRA_FOOD_MAX_REQUEST", INT_MAX);
+    Open();
+    const auto order = Spawn("Guest")->Add<NormalCustomerRequestHandler>();
+    order->takers = {AddContainer(order->Owner(), 4)};
+    order->InitRequestList();
+    EXPECT_EQ(order->OrderCount(), 4);
+    EXPECT_EQ(order->takers.front()->serviceType, ServiceType::ExtraFoodSoda);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/Widgets.h"
 #include "progression/meta/MetaManager.h"
 #include "restaurant/cleaning/DustyFloorManager.h"
+#include "tuning/IntList.h"
 #include "tuning/RemoteConfigManager.h"
 
 namespace game {
@@ -24,11 +25,9 @@ constexpr float BreatherSeconds = 10;
 
 SavedValue<float> SavedProgress() { return fmt::format("{0}_DaylightProg", GameManager::Instance()->CurrentArea()); }
 
-/// The last length repeats.
 int DayLength() {
     const std::vector<int> lengths = RemoteConfigManager::Instance()->DayIntervals();
-    const int lastDay = static_cast<int>(lengths.size()) - 1;
-    return lengths[std::clamp(PlayerPrefsManager::Instance()->CurrentDayCount(), 0, lastDay)];
+    return IntList::ForRepetition(lengths, PlayerPrefsManager::Instance()->CurrentDayCount());
 }
 
 Ref<Image> DaylightBar() {

@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/IfPresent.h"
+#include "core/PlayerPrefsManager.h"
 #include "core/UIManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Tween.h"
@@ -116,6 +117,18 @@ void Block::UnlockBuilding() {
     }
     UnlockBuildingEvent.Raise();
     onBuildingUnlocked.Raise();
+}
+
+// The children's spots and the next restaurant follow from the save at the next load.
+std::function<void()> Block::UnlockInSave() const {
+    const RestaurantName restaurant = GameManager::Instance()->CurrentArea();
+    const int64_t stars = effectiveInGameProgress ? starRewardCount : 0;
+    return [built = SavedValue<bool>(BuildingKey()), restaurant, stars] {
+        if (built.Get()) return;
+        built.Set(true);
+        const int progress = PlayerPrefsManager::GetRestaurantCurrentProgress(restaurant);
+        PlayerPrefsManager::SetRestaurantCurrentProgress(restaurant, Saturate(progress + stars));
+    };
 }
 
 }  // namespace game

@@ -82,6 +82,7 @@ public:
     void UnlockBuilder(bool newBlock);
     /// Does nothing when it is built already.
     void UnlockBuilding() override;
+    std::function<void()> UnlockInSave() const override;
     /// Whether a new reveal would bring the camera here.
     bool WillZoomOnReveal() const;
     void CameraZoom();

@@ -187,8 +187,8 @@ Routine Builder::_AdOpenProgress() {
         if (!PlayerIsSteering()) progressImage->SetFill(progressImage->Fill() + AdFillPerStep);
         co_await Seconds(buyInterval);
     }
-    KestAdsManager::Instance()->ShowRewardedVideoAd("shop_mfzs", [target = block] {
-        if (target) target->UnlockBuilding();
+    KestAdsManager::Instance()->ShowRewardedVideoAd("shop_mfzs", [target = block, inSave = block->UnlockInSave()] {
+        target ? target->UnlockBuilding() : inSave();
     });
 }
 

@@ -20,4 +20,8 @@ void Zone::UnlockBuilding() {
     Destroy(builder);
 }
 
+std::function<void()> Zone::UnlockInSave() const {
+    return [flag = Flag()] { flag.Set(true); };
+}
+
 }  // namespace game

@@ -15,6 +15,7 @@ public:
 
     bool IsUnlocked() const;
     void UnlockBuilding() override;
+    std::function<void()> UnlockInSave() const override;
 
 private:
     void OnCreate() override;

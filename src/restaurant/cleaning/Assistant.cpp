@@ -26,7 +26,6 @@ constexpr int FramesPerDecision = 10;
 /// After standing still for so long it looks for other work.
 constexpr float PatienceSeconds = 10;
 constexpr float CelebrationSeconds = 2;
-constexpr float VipTrashBonus = 1.5f;
 }  // namespace
 
 int Assistant::GetCapacity() const { return CleanersUpgradeManager::Instance()->StackCount(); }
@@ -54,7 +53,10 @@ void Assistant::OnDisable() {
         meta->AssistantSpeedBoosterEvent.Remove(this, &Assistant::OnUpgradeSpeed);
 }
 
-void Assistant::OnStart() { OnUpgradeSpeed(); }
+void Assistant::OnStart() {
+    targetStationType = StationType::TrashBin;
+    OnUpgradeSpeed();
+}
 
 void Assistant::OnFrame() {
     Animate();
@@ -73,7 +75,7 @@ void Assistant::Animate() {
 
 void Assistant::Decide() {
     if (!targetBlock) return SetBlockTarget({});
-    if (isAtWork) {
+    if (IsAtWork()) {
         DecideAtSeat();
     } else if (trashStack.empty()) {
         SetBlockTarget({});
@@ -108,7 +110,8 @@ void Assistant::SetBlockTarget(Ref<Block> exception) {
                       ? BlockManager::Instance()->GetDirtyBlockForAssistant(Position(), workingZone, exception)
                       : PickListedSeat();
     if (!targetBlock) return GoToRestPosition();
-    isAtWork = targetBlock->isAssistantTargeted = true;
+    targetBlock->isAssistantTargeted = true;
+    targetStationType = targetBlock->Station()->stationType;
     WalkTo(targetBlock->Station()->AssistantPosition());
 }
 
@@ -122,7 +125,8 @@ Ref<Block> Assistant::PickListedSeat() const {
 
 // Only while it is at work: afterwards the mark may be a colleague's.
 void Assistant::LeaveSeat() {
-    if (std::exchange(isAtWork, false) && targetBlock) targetBlock->isAssistantTargeted = false;
+    if (IsAtWork()) targetBlock->isAssistantTargeted = false;
+    targetStationType = StationType::TrashBin;
 }
 
 // Walking
@@ -186,6 +190,7 @@ void Assistant::TakeTrash(Ref<Trash> trash, GiverType /*giverType*/) {
 }
 
 void Assistant::OnTriggerEnter(Ref<Collider> other) {
+    if (other->HasTag(Tags::Entrance) && targetStationType == StationType::Entrance) anim->SetActive(false);
     if (!other->HasTag(Tags::TrashBin)) return;
     StopAllRoutines();
     Run(Unload(other->Get<ITrashTaker>()));
@@ -195,15 +200,15 @@ void Assistant::OnTriggerExit(Ref<Collider> other) {
     if (other->HasTag(Tags::TrashBin)) StopAllRoutines();
 }
 
-Routine Assistant::Unload(Ref<ITrashTaker> bin) {
-    while (bin) {
+Routine Assistant::Unload(Ref<ITrashTaker> trashTaker) {
+    while (trashTaker) {
         if (!trashStack.empty()) {
             const Ref<Trash> piece = trashStack.back();
             trashStack.pop_back();
-            const float amount = CleanersUpgradeManager::Instance()->Profit() * (piece->isVIP ? VipTrashBonus : 1);
+            const float amount = CleanersUpgradeManager::Instance()->Profit() * piece->ProfitFactor();
             const auto wallet = GameManager::Instance();
             wallet->SetCoinAmount(wallet->CoinAmount() + amount);
-            bin->TakeTrash(piece, GiverType::Cleaner);
+            trashTaker->TakeTrash(piece, GiverType::Cleaner);
             UIManager::Instance()->MoneyIncomeEffect2(Position(), amount);
         }
         co_await Seconds(GameManager::MoveObjectsInterval);

@@ -6,6 +6,7 @@
 #include "player/IWaterAnim.h"
 #include "player/IWorker.h"
 #include "restaurant/building/ZoneName.h"
+#include "restaurant/service/StationType.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ public:
     /// The seat that it works at, or worked at last.
     Ref<Block> TargetBlock() const { return targetBlock; }
     /// On its way to that seat, or at it.
-    bool WorksAt(Ref<Block> block) const { return isAtWork && targetBlock == block; }
+    bool WorksAt(Ref<Block> block) const { return IsAtWork() && targetBlock == block; }
 
     int GetCapacity() const override;
     int GetCurrentStackCount() const override { return static_cast<int>(trashStack.size()); }
@@ -66,6 +67,7 @@ private:
     void OnTriggerExit(Ref<Collider> other) override;
     void OnDisable() override;
 
+    bool IsAtWork() const { return targetBlock && targetStationType != StationType::TrashBin; }
     void Animate();
     void Decide();
     void DecideAtSeat();
@@ -73,14 +75,15 @@ private:
     Ref<Block> PickListedSeat() const;
     void LeaveSeat();
     void WalkTo(Vec3 point);
-    Routine Unload(Ref<ITrashTaker> bin);
+    Routine Unload(Ref<ITrashTaker> trashTaker);
 
     Ref<NavAgent> agent;
     Ref<Block> targetBlock;
+    /// The seat's type while it works there; `TrashBin` while it unloads, rests or looks for work.
+    StationType targetStationType = StationType::Entrance;
     std::vector<Ref<Trash>> trashStack;
     Vec3 restPosition{0};
     float waitTime = 0;
-    bool isAtWork = false;
     bool sentHome = false;
     bool inWater = false;
 };

@@ -33,6 +33,7 @@
 #include "restaurant/cleaning/DirtyZone.h"
 #include "restaurant/customers/CustomerManager.h"
 #include "restaurant/service/SecondsSince.h"
+#include "tuning/IntList.h"
 #include "tuning/RemoteConfigManager.h"
 
 namespace game {
@@ -63,7 +64,7 @@ SavedValue<bool> FirstDustyFloor() { return {"FirstDustyFloor", true}; }
 float DustAmount() {
     const auto intervals = RemoteConfigManager::Instance()->DustyFloorIntervals();
     const int dirtyFloors = PlayerPrefsManager::Instance()->CurrentDustCount();
-    return 1 / static_cast<float>(intervals[std::clamp(dirtyFloors, 0, static_cast<int>(intervals.size()) - 1)]);
+    return 1 / static_cast<float>(IntList::ForRepetition(intervals, dirtyFloors));
 }
 
 Tween MoveHudMeter(float to, float seconds) {

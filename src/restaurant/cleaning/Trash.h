@@ -14,6 +14,9 @@ public:
     FoodType foodtype = FoodType::Burger;
     bool isVIP = false;
 
+    /// On what a piece pays at the bin.
+    float ProfitFactor() const { return isVIP ? 1.5f : 1; }
+
     static Ref<Trash> FromPool(FoodType foodType, bool vip);
     void ReturnToPool();
 };

@@ -49,13 +49,13 @@ void TrashGenerator::OnStart() {
 }
 
 void TrashGenerator::OnDisable() {
-    visitors.clear();
+    objectTakers.clear();
     collidedCharacter = nullptr;
 }
 
 void TrashGenerator::OnFrame() {
     Produce();
-    if (!visitors.empty()) ForgetVanishedVisitors();
+    if (!objectTakers.empty()) ForgetVanishedVisitors();
     if (isDusty) Wash();
     if (Time::FrameCount() % FramesPerCheck == 0) RefreshSigns();
 }
@@ -95,7 +95,7 @@ void TrashGenerator::GenerateTrash() {
 
 Routine TrashGenerator::HandOver() {
     while (true) {
-        if (trashStack.empty() || visitors.empty()) {
+        if (trashStack.empty() || objectTakers.empty()) {
             co_await Seconds(IdleSeconds);
         } else {
             GiveOnePiece();
@@ -105,7 +105,7 @@ Routine TrashGenerator::HandOver() {
 }
 
 void TrashGenerator::GiveOnePiece() {
-    for (const Visitor& visitor : visitors) {
+    for (const Visitor& visitor : objectTakers) {
         const Ref<ITrashTaker> taker = visitor.taker;
         if (!taker || taker->GetCurrentStackCount() >= taker->GetCapacity()) continue;
         const Ref<Trash> piece = trashStack.back();
@@ -117,15 +117,15 @@ void TrashGenerator::GiveOnePiece() {
 // Visitors
 
 void TrashGenerator::OnTriggerEnter(Ref<Collider> other) {
-    if (other->HasTag(Tags::StackFront) || std::ranges::count(visitors, other, &Visitor::collider) > 0) return;
+    if (other->HasTag(Tags::StackFront) || std::ranges::count(objectTakers, other, &Visitor::collider) > 0) return;
     const Visitor visitor{other, other->Get<ITrashTaker>(), other->Get<IWorker>(), other->Get<Assistant>()};
     if (!visitor.taker && !visitor.worker) return;
-    visitors.push_back(visitor);
+    objectTakers.push_back(visitor);
     ChooseWasher();
 }
 
 void TrashGenerator::OnTriggerExit(Ref<Collider> other) {
-    if (std::erase_if(visitors, [&](const Visitor& visitor) { return visitor.collider == other; }) == 0) return;
+    if (std::erase_if(objectTakers, [&](const Visitor& visitor) { return visitor.collider == other; }) == 0) return;
     if (other == collidedCharacter) DismissWasher();
     if (WaitsForWashing()) MakeDusty(true);
 }
@@ -133,13 +133,13 @@ void TrashGenerator::OnTriggerExit(Ref<Collider> other) {
 // A collider that is switched off or destroyed sends no exit.
 void TrashGenerator::ForgetVanishedVisitors() {
     const auto vanished = [](Ref<Collider> collider) { return !collider || !collider->ActiveAndEnabled(); };
-    if (std::erase_if(visitors, [&](const Visitor& visitor) { return vanished(visitor.collider); }) == 0) return;
+    if (std::erase_if(objectTakers, [&](const Visitor& visitor) { return vanished(visitor.collider); }) == 0) return;
     if (vanished(collidedCharacter)) DismissWasher();
 }
 
 void TrashGenerator::ChooseWasher() {
     if (collidedCharacter) return;
-    for (const Visitor& visitor : visitors) {
+    for (const Visitor& visitor : objectTakers) {
         if (!visitor.worker || (visitor.assistant && !visitor.assistant->WorksAt(block))) continue;
         collidedCharacter = visitor.collider;
         assistant = visitor.assistant;

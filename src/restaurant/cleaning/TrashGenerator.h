@@ -88,7 +88,7 @@ private:
     Ref<Block> block;
     std::vector<Ref<Trash>> trashStack;
     /// In the order in which they came.
-    std::vector<Visitor> visitors;
+    std::vector<Visitor> objectTakers;
     Ref<Collider> collidedCharacter;
     Ref<Assistant> assistant;
     float intervalValue = 1;

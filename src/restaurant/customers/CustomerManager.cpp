@@ -44,12 +44,13 @@ bool WaitsForVipOrder(Ref<Customer> customer) {
 void CustomerManager::OnCreate() {
     if (!ClaimInstanceOrDestroy()) return;
     *Customer::TextPopIsActive = false;
-    lines.resize(foodTypes.size());
     for (const FoodType foodType : foodTypes) {
         const Ref<Station> station = GetManagerData(foodType).customerQStation;
         const Ref<Block> counter = station->GetInParent<Block>();
         const float yaw = (counter ? counter->Owner() : station->Owner())->Euler().y;
-        LineOf(foodType).rotationOffset = AngleAxis(yaw, AxisY);
+        rotationOffset[foodType] = AngleAxis(yaw, AxisY);
+        customersByFoodType[foodType] = {};
+        customersDicQ[foodType] = {};
     }
 }
 
@@ -63,17 +64,17 @@ void CustomerManager::OnStart() {
 
 void CustomerManager::OnFrame() { extrafoodActiveCounter += Time::Delta(); }
 
-size_t CustomerManager::IndexOf(FoodType foodType) const {
+const CustomerManagerData& CustomerManager::GetManagerData(FoodType foodType) const {
     const auto index = static_cast<size_t>(std::ranges::find(foodTypes, foodType) - foodTypes.begin());
-    if (index >= lines.size()) throw Error(fmt::format("This restaurant has no queue for {}", ToString(foodType)));
-    return index;
+    if (index >= foodTypes.size()) throw Error(fmt::format("This restaurant has no queue for {}", ToString(foodType)));
+    return managerData.at(index);
 }
 
 // The customers
 
 void CustomerManager::InitCustomers(bool /*isFirstInit*/) {
     for (const FoodType foodType : foodTypes) {
-        Customers& customers = LineOf(foodType).customers;
+        Customers& customers = customersByFoodType.at(foodType);
         std::erase(customers, nullptr);
         const int places = BlockManager::Instance()->CustomerCapacityByFoodType(foodType);
         for (auto count = std::ssize(customers); count < places; ++count) CreateNewCustomer(foodType);
@@ -82,7 +83,7 @@ void CustomerManager::InitCustomers(bool /*isFirstInit*/) {
 
 void CustomerManager::CreateNewCustomer(FoodType foodType) {
     if (customersPrefab.empty()) return;
-    Customers& customers = LineOf(foodType).customers;
+    Customers& customers = customersByFoodType.at(foodType);
     const Vec3 entrance = GetManagerData(foodType).entrance->Position();
     const Ref<Object> body = Instantiate(Random::Pick(customersPrefab), entrance, NoRotation, customersParent);
     body->name = fmt::format("Customer-{0}-{1}", ToString(foodType), customers.size());
@@ -102,7 +103,7 @@ void CustomerManager::CreateVIPCustomer() {
 }
 
 Ref<Customer> CustomerManager::GetFreeCustomer(FoodType foodType) const {
-    for (const auto& customer : lines[IndexOf(foodType)].customers) {
+    for (const auto& customer : customersByFoodType.at(foodType)) {
         if (customer && !customer->IsBusy()) return customer;
     }
     return {};
@@ -112,7 +113,7 @@ Ref<Customer> CustomerManager::GetFreeCustomer(FoodType foodType) const {
 
 Vec3 CustomerManager::GetCustomerTargetPositionInQ(int index, FoodType foodType) const {
     const Vec3 head = GetManagerData(foodType).customerQStation->customerDestinations.at(0)->EndPoint()->Position();
-    return head + lines[IndexOf(foodType)].rotationOffset * AxisX * (QueueSpacing * static_cast<float>(index));
+    return head + rotationOffset.at(foodType) * AxisX * (QueueSpacing * static_cast<float>(index));
 }
 
 Vec3 CustomerManager::GetCustomerTargetPositionInQ(FoodType foodType) const {
@@ -120,23 +121,24 @@ Vec3 CustomerManager::GetCustomerTargetPositionInQ(FoodType foodType) const {
 }
 
 void CustomerManager::SendFreeCustomerToQ(FoodType foodType) {
-    Line& line = LineOf(foodType);
-    if (std::ssize(line.queue) >= maxQCount) return;
-    const auto next = std::ranges::find_if(line.customers, [](Ref<Customer> customer) {
+    Customers& queue = customersDicQ.at(foodType);
+    const Customers& customers = customersByFoodType.at(foodType);
+    if (std::ssize(queue) >= maxQCount) return;
+    const auto next = std::ranges::find_if(customers, [](Ref<Customer> customer) {
         return customer && !customer->IsBusy() && customer->CurrentStatus() == Customer::Status::Entrance;
     });
-    if (next == line.customers.end()) return;
+    if (next == customers.end()) return;
 
     const Ref<Customer> customer = *next;
     const Vec3 place = GetCustomerTargetPositionInQ(foodType);
     // Before it is sent, because one that finds no way leaves the queue again.
-    line.queue.push_back(customer);
+    queue.push_back(customer);
     customer->SetCurrentStatus(Customer::Status::IsGoingToQ);
     customer->SetDestination(WalkMode::NormalWalk, GetManagerData(foodType).customerQStation, {}, false, place);
 }
 
 void CustomerManager::RemoveFromCustomerQ(Ref<Customer> customer, FoodType foodType) {
-    std::erase(LineOf(foodType).queue, customer);
+    std::erase(customersDicQ.at(foodType), customer);
 }
 
 void CustomerManager::RecalculateCustomersQPositions(FoodType foodType) {
@@ -152,7 +154,7 @@ void CustomerManager::RecalculateCustomersQPositions(FoodType foodType) {
 
 void CustomerManager::StartCustomerProcess(bool firstInit) {
     for (const FoodType foodType : foodTypes) {
-        RoutineHandle& process = LineOf(foodType).process;
+        RoutineHandle& process = customerProcessCoroutines[foodType];
         process.Stop();
         process = Run(CustomerProcess(foodType, firstInit));
     }
@@ -258,13 +260,13 @@ bool CustomerManager::ExtraFoodIsDue(FoodType foodType) const {
     return head->requestHandler && !head->HasOpenOrder();
 }
 
-Routine CustomerManager::ServeExtraFood(Ref<Customer> customer) {
+Routine CustomerManager::ServeExtraFood(Ref<Customer> customerExtraFood) {
     const Ref<Block> machine = extraFoodProducer->block;
     if (!machine->IsBuilderUnlocked()) machine->UnlockBuilder(true);
-    SetShown(customer->foodHandler, true);
-    customer->IdleCarryAnimation();
+    SetShown(customerExtraFood->foodHandler, true);
+    customerExtraFood->IdleCarryAnimation();
 
-    const Ref<RequestHandler> order = customer->requestHandler;
+    const Ref<RequestHandler> order = customerExtraFood->requestHandler;
     order->InitRequestList();
     while (order && order->HasRequest() && !order->IsOrderCompleted()) {
         if (machine->IsBuildingUnlocked()) {
@@ -283,7 +285,7 @@ void CustomerManager::RecallCustomers() {
 
 Routine CustomerManager::Recall() {
     for (const FoodType foodType : foodTypes) {
-        LineOf(foodType).process.Stop();
+        customerProcessCoroutines[foodType].Stop();
         co_await Seconds(1);
         SetShown(GetManagerData(foodType).noSeatImage, false);
     }
@@ -298,7 +300,7 @@ void CustomerManager::FinishRecall() {
     }
     if (deliveryCustomer) deliveryCustomer->CheckItOut();
     for (const FoodType foodType : foodTypes) {
-        LineOf(foodType).queue.clear();
+        customersDicQ.at(foodType).clear();
         SetShown(GetManagerData(foodType).noSeatImage, false);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/Game.h"
 #include "core/Instanced.h"
 #include "restaurant/customers/CustomerManagerData.h"
@@ -35,9 +37,9 @@ public:
 
     const Customers& AllCustomers() const { return allCustomers; }
     /// Head first.
-    const Customers& Queue(FoodType foodType) const { return lines[IndexOf(foodType)].queue; }
+    const Customers& Queue(FoodType foodType) const { return customersDicQ.at(foodType); }
     /// Throws for a food type that is not served here, as do the others that take one.
-    const CustomerManagerData& GetManagerData(FoodType foodType) const { return managerData.at(IndexOf(foodType)); }
+    const CustomerManagerData& GetManagerData(FoodType foodType) const;
 
     /// Creates customers until there is one for each built place.
     void InitCustomers(bool isFirstInit);
@@ -64,19 +66,9 @@ public:
     Vec3 GetCustomerTargetPositionInQ(int index, FoodType foodType) const;
 
 private:
-    struct Line {
-        Customers customers;
-        Customers queue;
-        Quat rotationOffset = NoRotation;
-        RoutineHandle process;
-    };
-
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-
-    size_t IndexOf(FoodType foodType) const;
-    Line& LineOf(FoodType foodType) { return lines[IndexOf(foodType)]; }
 
     Routine CustomerProcess(FoodType foodType, bool isFirstInit);
     void RestoreSeatedCustomers(FoodType foodType);
@@ -86,13 +78,16 @@ private:
     void SendHeadToSeat(FoodType foodType, Ref<Block> block, int place, bool withVipBonus);
 
     bool ExtraFoodIsDue(FoodType foodType) const;
-    Routine ServeExtraFood(Ref<Customer> customer);
+    Routine ServeExtraFood(Ref<Customer> customerExtraFood);
 
     Routine Recall();
     void FinishRecall();
 
-    /// In the order of `foodTypes`.
-    std::vector<Line> lines;
+    std::map<FoodType, Customers> customersByFoodType;
+    std::map<FoodType, Customers> customersDicQ;
+    /// Turns the world's x axis to the direction in which the queue runs.
+    std::map<FoodType, Quat> rotationOffset;
+    std::map<FoodType, RoutineHandle> customerProcessCoroutines;
     Customers allCustomers;
     Ref<DeliveryCustomer> deliveryCustomer;
     RoutineHandle recall;

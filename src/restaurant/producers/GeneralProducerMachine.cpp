@@ -18,21 +18,26 @@ constexpr float UpgradeSpotDelay = 5;
 constexpr float SettleSeconds = 0.5f;
 constexpr int FramesPerRedraw = 10;
 
+std::vector<int> Prices(RemoteConfigManager::ProducerName name, UpgradeTypeEnum type) {
+    return RemoteConfigManager::Instance()->GetProducerUpgradeCost(name, type).value_or(std::vector<int>());
+}
+
 std::string CostText(const UpgradeOffer& offer) {
     return offer.level.IsMaximum() ? "Max" : UIHelper::NumberToDisplayText(offer.price);
 }
 
 }  // namespace
 
-UpgradeOffer GeneralProducerMachine::Offer(const char* keySuffix, UpgradeTypeEnum type) const {
-    const auto prices =
-        RemoteConfigManager::Instance()->GetProducerUpgradeCost(producerName, type).value_or(std::vector<int>());
+std::vector<int> GeneralProducerMachine::SpeedCosts() const { return Prices(producerName, UpgradeTypeEnum::Speed); }
+std::vector<int> GeneralProducerMachine::CapacityCosts() const { return Prices(producerName, UpgradeTypeEnum::Stack); }
+
+UpgradeOffer GeneralProducerMachine::Offer(const char* keySuffix, const std::vector<int>& prices) const {
     // There are as many levels as prices, so the last price is never asked.
     return {FixtureLevel(Owner()->Parent()->name + keySuffix, static_cast<int>(prices.size())), prices};
 }
 
-UpgradeOffer GeneralProducerMachine::SpeedOffer() const { return Offer("_GProd_SL", UpgradeTypeEnum::Speed); }
-UpgradeOffer GeneralProducerMachine::CapacityOffer() const { return Offer("_GProd_Cap", UpgradeTypeEnum::Stack); }
+UpgradeOffer GeneralProducerMachine::SpeedOffer() const { return Offer("_GProd_SL", SpeedCosts()); }
+UpgradeOffer GeneralProducerMachine::CapacityOffer() const { return Offer("_GProd_Cap", CapacityCosts()); }
 
 float GeneralProducerMachine::Speed() const {
     const auto tuning = RemoteConfigManager::Instance();

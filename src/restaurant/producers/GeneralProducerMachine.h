@@ -44,6 +44,8 @@ public:
     int CapacityLevel() const { return CapacityOffer().level.Value(); }
     int SpeedMaxUpgradeLevel() const { return SpeedOffer().level.Maximum(); }
     int CapacityMaxUpgradeLevel() const { return CapacityOffer().level.Maximum(); }
+    std::vector<int> SpeedCosts() const;
+    std::vector<int> CapacityCosts() const;
     int SpeedCost() const { return SpeedOffer().price; }
     int CapacityCost() const { return CapacityOffer().price; }
     /// Seconds for each item.
@@ -65,7 +67,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    UpgradeOffer Offer(const char* keySuffix, RemoteConfigManager::UpgradeTypeEnum type) const;
+    UpgradeOffer Offer(const char* keySuffix, const std::vector<int>& prices) const;
     UpgradeOffer SpeedOffer() const;
     UpgradeOffer CapacityOffer() const;
     void DrawPanel() const;

@@ -14,6 +14,7 @@
 #include "restaurant/cleaning/Assistant.h"
 #include "restaurant/producers/StackBasedProducer.h"
 #include "restaurant/service/SecondsSince.h"
+#include "tuning/IntList.h"
 #include "tuning/RemoteConfigManager.h"
 
 namespace game {
@@ -32,10 +33,10 @@ void MoveTimestampOn(double seconds) {
     RequestTimestamp().Set(ToInt64(static_cast<double>(RequestTimestamp().Get()) + seconds));
 }
 
-int RequestInterval() {
+int requestInterval() {
     const auto intervals = RemoteConfigManager::Instance()->BarCleanerRequestInterval();
     const int orders = PlayerPrefsManager::Instance()->BarCleanerRequestCount();
-    return intervals[std::clamp(orders, 0, static_cast<int>(intervals.size()) - 1)];
+    return IntList::ForRepetition(intervals, orders);
 }
 
 }  // namespace
@@ -63,13 +64,13 @@ void BarCleanerRequestHandler::OnStart() {
     taker->InitItems();
     taker->capacity = std::max(cleanStuffProducer->Level(), taker->currentStock);
 
-    if (requestTimeCounter < RequestInterval()) assistant->isResting = false;
+    if (requestTimeCounter < requestInterval()) assistant->isResting = false;
     stands.SetUp(bases, cleanStuffProducer->Level());
     Run(UseSprays());
 }
 
 void BarCleanerRequestHandler::UseSpraysWhileAway() {
-    const int interval = RequestInterval();
+    const int interval = requestInterval();
     const int64_t elapsed = SecondsSince(RequestTimestamp().Get());
     const int stock = std::max(CurrentStock().Get(), 0);
     const auto used = static_cast<int>(std::clamp<int64_t>(elapsed / interval, 0, stock));
@@ -85,7 +86,7 @@ Routine BarCleanerRequestHandler::UseSprays() {
     }
     while (true) {
         requestTimeCounter = Saturate(int64_t{requestTimeCounter} + 1);
-        if (requestTimeCounter >= RequestInterval()) {
+        if (requestTimeCounter >= requestInterval()) {
             requestTimeCounter = 0;
             Taker()->currentStock > 1 ? UseOneSpray() : OrderRefill();
         }
@@ -96,7 +97,7 @@ Routine BarCleanerRequestHandler::UseSprays() {
 void BarCleanerRequestHandler::UseOneSpray() {
     // The container counts it until it has shrunk away.
     CurrentStock().Set(Taker()->currentStock - 1);
-    MoveTimestampOn(RequestInterval());
+    MoveTimestampOn(requestInterval());
     Taker()->Use(true);
 }
 

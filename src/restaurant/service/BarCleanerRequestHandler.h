@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/Game.h"
 #include "player/ServiceType.h"
 #include "restaurant/producers/ItemStands.h"
@@ -35,7 +33,7 @@ private:
 
     int GetMinItemCount() const override;
     int GetMaxItemCount() const override { return GetMinItemCount(); }
-    std::optional<ServiceType> ItemType() const override { return ServiceType::Spray; }
+    void InitItemTypes() override { SetItemType(ServiceType::Spray); }
     void OnOrderCompleted() override;
 
     void UseSpraysWhileAway();

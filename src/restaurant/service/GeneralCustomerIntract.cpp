@@ -36,6 +36,7 @@ bool GeneralCustomerIntract::Expects(const Customer& customer) const {
 }
 
 void GeneralCustomerIntract::OnArrive(Ref<Customer> customer) {
+    if (trashGen) trashGen->SetIsWashed(false);
     block->SetIsBusy(true);
     Admit(customer);
     if (tableFoodHandler) ServeFood(*customer);
@@ -49,7 +50,6 @@ void GeneralCustomerIntract::OnArrive(Ref<Customer> customer) {
         });
     }
     if (!trashGen) return;
-    trashGen->SetIsWashed(false);
     trashGen->FadeStainsIn(StainingShare * static_cast<float>(customer->EatTime()));
     StartTrashSoon();
 }

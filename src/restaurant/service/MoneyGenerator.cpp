@@ -16,8 +16,8 @@ constexpr float SlideSeconds = 0.2f;
 }
 
 void MoneyGenerator::OnCreate() {
-    target->Child(0)->SetLocalPosition({0, 0, colsSpace});
-    target->Child(1)->SetLocalPosition({0, 0, -colsSpace});
+    moneyPillar1()->SetLocalPosition({0, 0, colsSpace});
+    moneyPillar2()->SetLocalPosition({0, 0, -colsSpace});
     for (const auto& rotator : {pillar1Rotator, pillar2Rotator}) {
         if (pillarRotateActive && rotator) rotator->SetEnabled(true);
     }
@@ -43,7 +43,7 @@ void MoneyGenerator::GenerateMoney(float delay) {
         if (stopAutoGenerateAfterCapacityIsFull) autoGenerate = false;
         return;
     }
-    const Ref<Object> pillar = target->Child(isPillar1 ? 0 : 1);
+    const Ref<Object> pillar = isPillar1 ? moneyPillar1() : moneyPillar2();
     // Posed in the pillar's space: the building around the pile may be at scale zero.
     const Ref<Object> piece = Instantiate(moneyPrefab, pillar);
     piece->SetRotation(usePillarRotation ? pillar->Rotation() : piece->LocalRotation());

@@ -47,6 +47,9 @@ private:
 
     Routine AddPieces(int count);
 
+    Ref<Object> moneyPillar1() const { return target->Child(0); }
+    Ref<Object> moneyPillar2() const { return target->Child(1); }
+
     std::vector<Ref<Object>> moneyQ;
     float speed = 0;
     float generatorTimer = 0;

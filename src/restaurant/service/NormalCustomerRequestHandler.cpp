@@ -1,7 +1,5 @@
 #include "restaurant/service/NormalCustomerRequestHandler.h"
 
-#include <optional>
-
 #include "core/GameManager.h"
 #include "core/RestaurantName.h"
 #include "tuning/RemoteConfigManager.h"
@@ -12,13 +10,13 @@ int NormalCustomerRequestHandler::GetMaxItemCount() const {
     return RemoteConfigManager::Instance()->ExtraFoodMaxRequest();
 }
 
-std::optional<ServiceType> NormalCustomerRequestHandler::ItemType() const {
+void NormalCustomerRequestHandler::InitItemTypes() {
     switch (GameManager::Instance()->CurrentArea()) {
         case RestaurantName::Restaurant1:
-        case RestaurantName::Restaurant2: return ServiceType::ExtraFoodSoda;
-        case RestaurantName::Restaurant3: return ServiceType::ExtraFoodFrenchFries;
-        case RestaurantName::Restaurant4: return ServiceType::ExtraFoodDonut;
-        default: return {};
+        case RestaurantName::Restaurant2: return SetItemType(ServiceType::ExtraFoodSoda);
+        case RestaurantName::Restaurant3: return SetItemType(ServiceType::ExtraFoodFrenchFries);
+        case RestaurantName::Restaurant4: return SetItemType(ServiceType::ExtraFoodDonut);
+        default: return;
     }
 }
 

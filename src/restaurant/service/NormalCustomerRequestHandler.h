@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "player/ServiceType.h"
 #include "restaurant/service/RequestHandler.h"
 
 namespace game {
@@ -12,7 +9,7 @@ class NormalCustomerRequestHandler final : public RequestHandler {
 private:
     int GetMinItemCount() const override { return 1; }
     int GetMaxItemCount() const override;
-    std::optional<ServiceType> ItemType() const override;
+    void InitItemTypes() override;
 };
 
 }  // namespace game

@@ -16,20 +16,25 @@ void RequestHandler::OnCreate() {
 
 void RequestHandler::OnStart() { InitItemTypes(); }
 
-void RequestHandler::InitItemTypes() {
-    if (const auto type = ItemType(); type && Taker()) Taker()->serviceType = *type;
+void RequestHandler::SetItemType(ServiceType type) {
+    resturantItems = {type};
+    if (Taker()) Taker()->serviceType = type;
 }
 
 void RequestHandler::InitRequestList() {
+    if (resturantItems.empty()) InitItemTypes();
     orderCount = 0;
     ClearTakers();
     totalOrderCompleted = false;
-    const auto type = ItemType();
-    if (!type) return;
+    if (resturantItems.empty()) return;
 
     const int least = GetMinItemCount();
     orderCount = Random::Range(least, std::max(least, GetMaxItemCount()));
-    if (Taker()) OpenTaker(Taker(), *type, orderCount);
+    if (const auto taker = Taker()) {
+        OpenTaker(taker, Random::Pick(resturantItems), orderCount);
+        // The count may come from the tuning, and the table later shows one model for each item.
+        orderCount = std::max(taker->SlotCount(), 1);
+    }
     if (!uiItems.empty()) SetShown(uiItems.front(), true);
     SetShown(canvas, true);
     hasRequest = true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/Game.h"
 #include "player/ServiceType.h"
 
@@ -14,7 +12,7 @@ class RequestHandler : public Component {
 public:
     /// The bubble. Its object is hidden and shown, as are the takers', so neither is the handler's own.
     Ref<Canvas> canvas;
-    /// At least one. The first takes the order, and needs a slot for each item that can be ordered.
+    /// At least one. The first takes the order, which is never for more items than it has slots.
     std::vector<Ref<TakerGiver>> takers;
     std::vector<Ref<Object>> uiItems;
     bool clearTakersOnEnable = true;
@@ -40,6 +38,7 @@ protected:
     void OnStart() override;
 
     Ref<TakerGiver> Taker() const { return takers.empty() ? nullptr : takers.front(); }
+    void SetItemType(ServiceType type);
 
 private:
     void OnCreate() override;
@@ -48,13 +47,12 @@ private:
     virtual int GetMinItemCount() const = 0;
     /// Exclusive, unless it equals the minimum.
     virtual int GetMaxItemCount() const = 0;
-    /// What it orders in this restaurant, if anything.
-    virtual std::optional<ServiceType> ItemType() const = 0;
+    /// Calls `SetItemType`, unless there is nothing to order in this restaurant.
+    virtual void InitItemTypes() = 0;
     /// Once for each order.
     virtual void OnOrderCompleted() {}
 
-    void InitItemTypes();
-
+    std::vector<ServiceType> resturantItems;
     int orderCount = 0;
     bool hasRequest = false;
     bool totalOrderCompleted = false;

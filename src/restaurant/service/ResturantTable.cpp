@@ -14,7 +14,8 @@ namespace game {
 
 namespace {
 constexpr int FramesPerCheck = 5;
-}
+const std::vector<ServiceType> resturantItems{ServiceType::Hamber, ServiceType::Fish};
+}  // namespace
 
 void ResturantTable::OnCreate() {
     SeatTrigger::OnCreate();
@@ -28,7 +29,7 @@ void ResturantTable::OnFrame() {
 
 void ResturantTable::OnArrive(Ref<Customer> customer) {
     if (!block->IsClean()) return TurnAway(customer);
-    InitBuyingList({ServiceType::Hamber, ServiceType::Fish});
+    InitBuyingList(resturantItems);
     SetShown(canvas, true);
     block->SetIsBusy(true);
     Admit(customer, {{"Table", this}});

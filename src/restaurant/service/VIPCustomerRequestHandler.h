@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "player/ServiceType.h"
 #include "restaurant/service/RequestHandler.h"
 
 namespace game {
@@ -12,7 +9,7 @@ class VIPCustomerRequestHandler final : public RequestHandler {
 private:
     int GetMinItemCount() const override { return 10; }
     int GetMaxItemCount() const override { return 20; }
-    std::optional<ServiceType> ItemType() const override;
+    void InitItemTypes() override;
 };
 
 }  // namespace game
