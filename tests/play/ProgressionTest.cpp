@@ -80,7 +80,7 @@ TEST_P(RewardedPlay, ACleaningNightLeadsToANewDay) {
     EXPECT_LT(NightManager::Instance()->DaylightProgress(), 0.1f);
 }
 
-TEST(LongGamePlay, DuskWaitsForTheStoreAndTheNightCanBeSkipped) {
+TEST(ProgressionPlay, DuskWaitsForTheStoreAndTheNightCanBeSkipped) {
     PlayTest game = OpenOnChannel("common", {}, ShortDays);
     Press(game, "StoreButton");
     game.Wait(15s);
@@ -124,7 +124,7 @@ TEST_P(RewardedPlay, AClosedHourEarnsCoinsOnceOrTwice) {
 INSTANTIATE_TEST_SUITE_P(Channels, RewardedPlay, testing::Values("common", AdChannel),
                          [](const auto& info) { return std::string(info.param); });
 
-TEST(LongGamePlay, TheCalendarPaysOnceEachUtcDayAndStartsOverOnTheEighth) {
+TEST(ProgressionPlay, TheCalendarPaysOnceEachUtcDayAndStartsOverOnTheEighth) {
     constexpr double SomeMidnight = 20'000 * 24 * Hour;
     const auto gifts = content::LoadCatalogues(Application::AssetFolder()).dailyGifts;
     PlayTest game;
@@ -152,7 +152,7 @@ TEST(LongGamePlay, TheCalendarPaysOnceEachUtcDayAndStartsOverOnTheEighth) {
     }
 }
 
-TEST(LongGamePlay, AQuestIsClaimedOnceAndReplacedAtTheRenewal) {
+TEST(ProgressionPlay, AQuestIsClaimedOnceAndReplacedAtTheRenewal) {
     const content::Piece& helper = *PlanOf(1).FindBlock("BurgerAssistant1");
     PlayTest game = OpenRestaurant(SaveUpTo(1, {helper.parent}),
                                    {{"CoinAmount", helper.cost}, {"Builder_BurgerAssistant1_Unlocked", 1}});
@@ -177,7 +177,7 @@ TEST(LongGamePlay, AQuestIsClaimedOnceAndReplacedAtTheRenewal) {
     EXPECT_FALSE(IsShown("Completed"));
 }
 
-TEST(LongGamePlay, ThePanelsThatNothingOpensWorkWhenOpened) {
+TEST(ProgressionPlay, ThePanelsThatNothingOpensWorkWhenOpened) {
     PlayTest game = OpenRestaurant(1);
     const auto hud = UIManager::Instance();
 
