@@ -4,6 +4,7 @@
 
 #include "content/scenes/LoaderScene.h"
 #include "content/scenes/RestaurantScene.h"
+#include "content/scenes/recording/RecordingScenes.h"
 #include "content/screens/Screens.h"
 #include "engine/Application.h"
 #include "framework/NX_FileLog.h"
@@ -47,6 +48,9 @@ GameDefinition DefineGame(std::string_view sceneName) {
     };
     for (size_t i = 0; i < assets->plans.size(); ++i) addRestaurant(fmt::format("Restaurant{}", i + 1), i, false);
     addRestaurant("Tutorial", 0, true);
+    for (const RecordingScene& scene : RecordingScenes()) {
+        game.scenes[index++] = {scene.name, [=](Ref<Object> root) { scene.assemble(assets->catalogues, root); }};
+    }
 
     const bool autoLoad = sceneName.empty();
     if (!autoLoad) game.startUpHooks.emplace_back([wanted = IndexOf(game, sceneName)] { Scenes::Load(wanted); });

@@ -11,14 +11,18 @@ void AssembleRestaurant(const RestaurantPlan& plan, const Catalogues& catalogues
     AddScreens(site);
     AddGrounds(site);
 
-    site.LayOutPieces();
-    for (const auto* pieces : {&plan.fixtures, &plan.blocks}) {
-        for (const Piece& piece : *pieces) FindPieceKind(piece.kind)->build(site, piece, site.ObjectOf(piece.name));
-    }
+    AddPieces(site);
     AddZoneSensors(site);
     AddCleanUp(site);
     if (tutorial) AddTutorial(site);
     site.FinishWiring();
+}
+
+void AddPieces(Site& site) {
+    site.LayOutPieces();
+    for (const auto* pieces : {&site.plan.fixtures, &site.plan.blocks}) {
+        for (const Piece& piece : *pieces) FindPieceKind(piece.kind)->build(site, piece, site.ObjectOf(piece.name));
+    }
 }
 
 }  // namespace content

@@ -17,6 +17,8 @@ void AddPlayer(Site& site);
 void AddScreens(Site& site);
 /// The ground to walk on, and the floors, walls and props.
 void AddGrounds(Site& site);
+/// The fixtures, then the blocks.
+void AddPieces(Site& site);
 /// The derelict first visit of zone 1.
 void AddCleanUp(Site& site);
 void AddTutorial(Site& site);
