@@ -203,6 +203,8 @@ void SculptLid(MeshBuilder& mesh, Theme theme) {
 
 void SculptCleanerPost(MeshBuilder& mesh, Theme theme) {
     const Vec3 bucket{0.85f, 0, 0.3f};
+    mesh.Polygon({{0, 0.002f, 0.25f}}, ChamferedOutline({2.6f, 1.6f}, 0.3f), Rgb(0x8fb4d6));
+    mesh.Polygon({{0, 0.005f, 0.25f}}, ChamferedOutline({2.4f, 1.4f}, 0.24f), Rgb(0xc3dcef));
     Drum(mesh, {bucket}, {0.22f, 0.3f}, 0.42f, PaletteOf(theme).primary, White, 10);
     mesh.Disc({bucket + Vec3(0, 0.426f, 0)}, 0.25f, Rgb(0x6cc4f5), 10)
         .Dome({bucket + Vec3(-0.1f, 0.42f, -0.07f)}, 0.11f, White, 6);

@@ -21,6 +21,10 @@ constexpr float TableLength(int places) { return 0.25f + RowPitch * static_cast<
 Ref<Object> MakeTableModel(Theme theme, int places, int vipLevel = 0);
 /// Its sitter faces +z.
 Ref<Object> MakeChairModel(Theme theme, int vipLevel = 0);
+/// Lies under a table and its chairs.
+Ref<Object> MakeRugModel(Theme theme, int places, int vipLevel = 0);
+/// The cloth of VIP furniture, from level 1.
+Color VelvetOf(Theme theme, int vipLevel);
 
 /// Both are 0.9 by 2.1, with the head end at +z, and are lain on at `SeatHeight`.
 Ref<Object> MakeSunbedModel();

@@ -31,6 +31,8 @@ struct PropKind {
     /// What it blocks of the floor, in x and z; zero can be walked through.
     Vec2 footprint{0};
     Shadow shadow = Shadow::Cast;
+    /// Adds to a model whatever moves; null for what stands still.
+    void (*enliven)(Ref<Object>) = nullptr;
 };
 /// Null when there is no such kind.
 const PropKind* FindPropKind(std::string_view kind);

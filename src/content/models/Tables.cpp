@@ -12,7 +12,14 @@ constexpr float TopThickness = 0.1f;
 constexpr float Underside = TableHeight - TopThickness;
 /// Between flat layers of colour, so that they do not flicker; four of them still lie below a stain.
 constexpr float Skin = 0.0025f;
-constexpr std::array Velvets{Rgb(0xc72c48), Rgb(0x8438c9), Rgb(0x2b3fb5)};
+constexpr int RichestLevel = 3;
+/// By theme, then by VIP level.
+constexpr std::array<std::array<Color, RichestLevel>, 4> Velvets{{
+    {Rgb(0xc72c48), Rgb(0x8438c9), Rgb(0x2b3fb5)},
+    {Rgb(0x1fb5b0), Rgb(0xf2654a), Rgb(0x1668c4)},
+    {Rgb(0x1f8f55), Rgb(0xc9472c), Rgb(0x9c1f45)},
+    {Rgb(0xec6f9f), Rgb(0x9a6fe0), Rgb(0x16876f)},
+}};
 
 /// Ornaments stand at the far end, out of the way of trays and trash.
 Vec3 FarEnd(float length, float x = 0) { return {x, TableHeight, length / 2 - 0.17f}; }
@@ -113,8 +120,7 @@ void CafeTable(MeshBuilder& mesh, const Palette& palette, float length) {
     }
 }
 
-void VipTable(MeshBuilder& mesh, float length, int level) {
-    const Color velvet = Velvets.at(level - 1);
+void VipTable(MeshBuilder& mesh, float length, int level, Color velvet) {
     Legs(mesh, {0.5f, Underside, length / 2 - 0.2f}, 0.08f, 0.05f + 0.02f * level, DeepGold);
     if (level > 1) Slab(mesh, {{0, 0.45f, 0}}, {TableWidth - 0.06f, 0.3f, length - 0.06f}, 0.15f, velvet);
     Slab(mesh, {{0, Underside, 0}}, {TableWidth, TopThickness, length}, 0.15f, VipGold);
@@ -197,8 +203,7 @@ void CafeChair(MeshBuilder& mesh, const Palette& palette) {
     Upholster(mesh, {{-0.2f, 0.14f}, {0.2f, 0.14f}, {0.2f, 0.4f}, {0, 0.5f}, {-0.2f, 0.4f}}, 0.09f, palette.surface);
 }
 
-void VipChair(MeshBuilder& mesh, int level) {
-    const Color velvet = Velvets.at(level - 1);
+void VipChair(MeshBuilder& mesh, int level, Color velvet) {
     const float top = 0.45f + 0.16f * level;
     if (level == 1) {
         Legs(mesh, {0.23f, 0.32f, 0.23f}, 0.05f, 0.055f, VipGold);
@@ -223,15 +228,19 @@ const Suite& SuiteOf(Theme theme) {
     return Suites.at(static_cast<size_t>(theme));
 }
 
-int RichnessOf(int vipLevel) { return std::min(vipLevel, static_cast<int>(Velvets.size())); }
+int RichnessOf(int vipLevel) { return std::min(vipLevel, RichestLevel); }
 
 }  // namespace
+
+Color VelvetOf(Theme theme, int vipLevel) {
+    return Velvets.at(static_cast<size_t>(theme)).at(RichnessOf(vipLevel) - 1);
+}
 
 Ref<Object> MakeTableModel(Theme theme, int places, int vipLevel) {
     const float length = TableLength(places);
     if (const int level = RichnessOf(vipLevel); level > 0) {
-        return MeshObject(fmt::format("VipTable{}-{}", places, level),
-                          [=](MeshBuilder& mesh) { VipTable(mesh, length, level); });
+        return MeshObject(Themed(fmt::format("VipTable{}-{}-", places, level), theme),
+                          [=](MeshBuilder& mesh) { VipTable(mesh, length, level, VelvetOf(theme, level)); });
     }
     return MeshObject(Themed(fmt::format("Table{}-", places), theme),
                       [=](MeshBuilder& mesh) { SuiteOf(theme).table(mesh, PaletteOf(theme), length); });
@@ -239,7 +248,8 @@ Ref<Object> MakeTableModel(Theme theme, int places, int vipLevel) {
 
 Ref<Object> MakeChairModel(Theme theme, int vipLevel) {
     if (const int level = RichnessOf(vipLevel); level > 0) {
-        return MeshObject(fmt::format("VipChair{}", level), [=](MeshBuilder& mesh) { VipChair(mesh, level); });
+        return MeshObject(Themed(fmt::format("VipChair{}-", level), theme),
+                          [=](MeshBuilder& mesh) { VipChair(mesh, level, VelvetOf(theme, level)); });
     }
     return MeshObject(Themed("Chair", theme), [=](MeshBuilder& mesh) { SuiteOf(theme).chair(mesh, PaletteOf(theme)); });
 }

@@ -94,12 +94,12 @@ Ref<Builder> AddBuildSpot(Ref<Block> block, const SpotStyle& style, int cost, Pa
     const Ref<Object> decal = AddFloorDecal(spot, "Decal", AxisY * DecalHeight, Vec2(DecalSize));
     decal->SetLocalScale(decal->LocalScale() * (style.width * 100 / DecalSize));
     const Ref<Object> face = AddGroup(decal, "Face", {{}, Vec2(DecalSize)});
-    AddPlate(face, "Shade", {{}, Vec2(DecalSize - 14)}, Rgb(0x1d4a6e, 0.55f));
+    AddPlate(face, "Shade", {{}, Vec2(DecalSize - 14)}, Rgb(0x1b4f8f, 0.72f));
     const auto progress = AddPlate(face, "Progress", {{}, Vec2(DecalSize - 14)}, MoneyGreen.WithAlpha(0.85f));
     progress->fillMode = Image::FillMode::Vertical;
     progress->SetFill(0);
     const auto outline = AddDashedOutline(face, "Outline", {{}, Vec2(DecalSize)});
-    AddIcon(face, "Icon", {{0, 40}, {176, 176}}, style.icon);
+    AddIcon(face, "Icon", {{0, 38}, {188, 188}}, style.icon);
 
     const auto builder = spot->Add<Builder>();
     builder->buildingType = style.type;

@@ -33,10 +33,14 @@ Ref<Image> AddHiddenBillboard(Ref<Object> body, std::string name, Vec2 size) {
     return handle;
 }
 
-void AddEatingBar(Customer& guest, Ref<Object> body) {
-    const Vec2 size{66, 20};
-    guest.eatProgressContainer = AddHiddenBillboard(body, "EatingBar", size);
-    guest.eatProgress = AddBar(guest.eatProgressContainer->Owner(), "Bar", {{0, 16}, size}, Orange);
+void AddEatingClock(Customer& guest, Ref<Object> body) {
+    const Box plate{{0, 10}, Vec2(34)};
+    guest.eatProgressContainer = AddHiddenBillboard(body, "EatingClock", plate.size);
+    const Ref<Object> clock = guest.eatProgressContainer->Owner();
+    AddIcon(clock, "Plate", plate, DiscSprite());
+    guest.eatProgress = AddIcon(clock, "Left", {plate.at, plate.size - 8.0f}, DiscSprite());
+    guest.eatProgress->color = Orange;
+    guest.eatProgress->fillMode = Image::FillMode::Radial;
 }
 
 void AddSpeechBubble(Customer& guest, Ref<Object> body) {
@@ -60,7 +64,7 @@ Ref<Object> MakeGuest(int look, bool ordersExtraFood) {
     const Ref<Object> tray = body->AddChild("Tray", CarryPoint);
     guest->foodHandler = tray->Add<FoodHandler>();
     guest->angryVFX = {AddEffect(body, Effect::Anger, OverHead), AddEffect(body, Effect::Sweat, OverHead)};
-    AddEatingBar(*guest, body);
+    AddEatingClock(*guest, body);
     AddSpeechBubble(*guest, body);
 
     if (ordersExtraFood) {

@@ -25,8 +25,8 @@ constexpr float ChairDepth = 0.4f;
 
 /// A round sign over the table, hidden at first. Answers its canvas.
 Ref<Object> AddSign(Ref<Object> table, std::string name, Color rim) {
-    const Ref<Object> sign = AddBillboard(table, std::move(name), AxisY * 1.35f, Vec2(110));
-    sign->SetLocalScale(sign->LocalScale() * 0.8f);
+    const Ref<Object> sign = AddBillboard(table, std::move(name), AxisY * 1.45f, Vec2(110));
+    sign->SetLocalScale(sign->LocalScale() * 0.72f);
     sign->SetActive(false);
     AddIcon(sign, "Rim", {{}, Vec2(110)}, DiscSprite())->color = rim;
     return sign;
@@ -34,11 +34,11 @@ Ref<Object> AddSign(Ref<Object> table, std::string name, Color rim) {
 
 void AddSignFace(Ref<Object> sign, const std::string& emoji) {
     AddIcon(sign, "Face", {{}, Vec2(84)}, DiscSprite());
-    AddIcon(sign, "Icon", {{}, Vec2(62)}, Sprite::Emoji(emoji));
+    AddIcon(sign, "Icon", {{}, Vec2(66)}, Sprite::Emoji(emoji));
 }
 
 void AddSigns(TrashGenerator& generator) {
-    generator.dirtySign = AddSign(generator.Owner(), "DirtySign", Red);
+    generator.dirtySign = AddSign(generator.Owner(), "DirtySign", Orange);
     AddSignFace(generator.dirtySign, "🗑");
 
     generator.washingBox = AddSign(generator.Owner(), "WashingPrompt", Blue.Shaded(0.7f));
@@ -111,6 +111,7 @@ Vec2 TableFootprint(int places) { return {2 * ChairOffset + ChairDepth, TableLen
 
 Seating AddTable(Ref<Object> parent, Theme theme, int places, int vipLevel) {
     Seating table = AddSeating(parent, TableFootprint(places), {TableWidth, TableLength(places)}, TableHeight);
+    table.root->Attach(MakeRugModel(theme, places, vipLevel));
     table.root->Attach(MakeTableModel(theme, places, vipLevel));
     for (int i = 0; i < places; ++i) {
         const auto [seat, yaw] = ChairOf(i, places);

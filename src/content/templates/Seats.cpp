@@ -40,6 +40,18 @@ private:
     void OnFrame() override { Get<Image>()->sprite = taker->icon->sprite; }
 };
 
+/// Turns about z as far as it takes to follow a pendulum that hangs below it.
+class SwingsWith final : public Component {
+public:
+    Ref<Object> pendulum;
+
+private:
+    void OnFrame() override {
+        const float angle = std::atan2(pendulum->LocalPosition().x, Owner()->LocalPosition().y);
+        Owner()->SetLocalEuler(AxisZ * glm::degrees(angle));
+    }
+};
+
 Sprite TableIcon(Theme theme, int places, int vipLevel) {
     return FurnitureIcon(Themed(fmt::format("Table{}_{}_", places, vipLevel), theme), [=] {
         const Ref<Object> set = MakeTableModel(theme, places, vipLevel);
@@ -163,14 +175,14 @@ void BuildSunbeds(Site& site, const Piece& piece, Ref<Object> object) {
 
 void BuildHammocks(Site& site, const Piece& piece, Ref<Object> object) {
     for (const auto& [hammock, place] : AddLoungers(site, piece, object, MakeHammockModel)) {
-        const Ref<Object> sway = hammock->AddChild("Sway");
-        hammock->FindDescendant("Cloth")->SetParent(sway);
-        place->customerEndPointTransform->SetParent(sway);
+        const Ref<Object> cloth = hammock->FindDescendant("Cloth");
+        const Ref<Object> pendulum = cloth->Add<SwingsWith>()->pendulum = hammock->AddChild("Pendulum");
+        place->customerEndPointTransform->SetParent(cloth);
         place->setCustomerAsChild = true;
 
-        const auto swing = hammock->Add<HammockAnimation>()->pend = sway->Add<Yoyo>();
+        const auto swing = hammock->Add<HammockAnimation>()->pend = pendulum->Add<Yoyo>();
         swing->axis = AxisX;
-        swing->MaxRange = 0.08f;
+        swing->MaxRange = 0.22f;
         swing->speed = 2.5f;
         swing->pause = true;
     }
@@ -209,6 +221,7 @@ void BuildOrderTable(Site& site, const Piece& piece, Ref<Object> object) {
     const Ref<Object> building = AddSeatBlock(site, piece, object, StationType::Table, {Sprite::Emoji("🍽")});
     const Vec2 footprint = TableFootprint(2);
     const auto [seatAt, yaw] = ChairOf(0, 2);
+    building->Attach(MakeRugModel(site.theme, 2));
     building->Attach(MakeTableModel(site.theme, 2));
     building->Attach(MakeChairModel(site.theme), seatAt, yaw);
     AddObstacle(building, {footprint.x / 2 + TableWidth / 2, footprint.y}, AxisX * ((TableWidth - footprint.x) / 4));

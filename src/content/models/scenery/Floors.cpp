@@ -1,6 +1,7 @@
 #include <map>
 
 #include "content/models/Scenery.h"
+#include "content/models/scenery/Movements.h"
 #include "content/models/scenery/Noise.h"
 #include "content/models/scenery/Paving.h"
 #include "content/models/scenery/Shapes.h"
@@ -121,6 +122,19 @@ void Pavement(Paving& floor, Theme theme) {
     floor.Rect({area.min.x, area.max.y - 0.25f}, area.max, kerb, Detail);
 }
 
+/// A band of coloured paving that runs along x.
+void Promenade(Paving& floor, Theme theme) {
+    constexpr std::array Stones{Rgb(0xf1b9a5), Rgb(0xa9d6f2), Rgb(0xe5b08e), Rgb(0xbfd8b0)};
+    const Color stone = Pick(Stones, static_cast<int>(theme));
+    const Area& area = floor.area;
+    const float width = area.Size().y;
+    floor.Rect(area.min, area.max, stone);
+    Divide(area.Size().x, width, [&](int, float x, float) {
+        floor.Spot({area.min.x + x, area.Center().z}, Vec2(width * 0.36f), Chalk, 4);
+    });
+    floor.Border(0.1f, stone.Shaded(0.88f));
+}
+
 void Tarmac(Paving& floor, Theme) {
     floor.Wash(8, [](Vec2 at) { return Asphalt.Shaded(0.95f + 0.1f * Noise(at / 9.0f)); });
 }
@@ -220,6 +234,19 @@ void Ripples(Paving& floor, float spacing, Color color) {
     });
 }
 
+/// A scalloped line of foam that runs along x.
+void Surf(Paving& floor, Theme) {
+    const Area& area = floor.area;
+    const auto crest = [&](float x) {
+        return Vec2(area.min.x + x, area.Center().z + std::sin(x * 1.3f) * 0.25f * area.Size().y);
+    };
+    Divide(area.Size().x, 0.6f, [&](int, float x, float width) {
+        const auto depth = [](float along) { return Vec2(0, 0.14f + 0.1f * std::sin(along * 0.8f)); };
+        const float from = x - width / 2, to = x + width / 2;
+        floor.Shape({crest(from), crest(to), crest(to) + depth(to), crest(from) + depth(from)}, Rgb(0xf0fdff));
+    });
+}
+
 void Deck(Paving& floor, Color wood) {
     floor.Courses({5.5f, 0.75f}, 0.37f, wood, wood.Shaded(0.8f));
     floor.Border(0.4f, Rgb(0x6fb3e8));
@@ -249,6 +276,7 @@ const std::map<std::string_view, Lay> FloorKinds{
     {"lavender", [](Paving& floor, Theme) { Field(floor, Rgb(0xb096e6), Rgb(0x86b862)); }},
     {"path", Path},
     {"pavement", Pavement},
+    {"promenade", Promenade},
     {"tarmac", Tarmac},
     {"road", Road},
     {"crossing", Crossing},
@@ -256,8 +284,12 @@ const std::map<std::string_view, Lay> FloorKinds{
     {"beach", Beach},
     {"sea", [](Paving& floor, Theme) { floor.Rect(floor.area.min, floor.area.max, DeepWater); }},
     {"waves", [](Paving& floor, Theme) { Ripples(floor, 4.2f, Rgb(0xd8f6ff)); }},
+    {"surf", Surf},
     {"sandRipples", [](Paving& floor, Theme) { Ripples(floor, 3, Rgb(0xecd296)); }},
 };
+
+/// How far the floors that are water wash to and fro.
+const std::map<std::string_view, Vec3> Swells{{"waves", {0.6f, 0, 0.25f}}, {"surf", {0.2f, 0, 0.6f}}};
 
 }  // namespace
 }  // namespace content::scenery
@@ -273,6 +305,9 @@ Ref<Object> MakeFloorModel(std::string_view kind, Theme theme, const Area& area)
     scenery::FloorKinds.at(kind)(floor, theme);
     const Ref<Object> object = Object::Create("Floor");
     object->Add<MeshRenderer>(floor.Build(), Shadow::None);
+    if (const auto swell = scenery::Swells.find(kind); swell != scenery::Swells.end()) {
+        object->Add<scenery::Sway>()->shift = swell->second;
+    }
     return object;
 }
 

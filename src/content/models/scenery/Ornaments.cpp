@@ -1,4 +1,6 @@
+#include "content/models/scenery/Emblems.h"
 #include "content/models/scenery/Props.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace content::scenery {
 namespace {
@@ -78,6 +80,39 @@ void Fountain(MeshBuilder& b, PropLook) {
     });
 }
 
+void TurnOnFountain(Ref<Object> fountain) {
+    const auto jet = fountain->AddChild("Jet", AxisY * 2.6f)->Add<ParticleSystem>();
+    jet->playOnEnable = true;
+    jet->style = {.mesh = SharedMesh("Drop", [](MeshBuilder& b) { b.Sphere({}, 0.5f, White, 4); }),
+                  .colors = {Spray, White},
+                  .rate = 36,
+                  .loops = true,
+                  .spread = 24,
+                  .speed = {3, 3.8f},
+                  .lifetime = {1, 1.1f},
+                  .size = {0.14f, 0.24f},
+                  .spin = {},
+                  .gravity = 9,
+                  .fadesOut = false};
+}
+
+/// The restaurant's emblem in a ring of coloured stones, let into the floor.
+void Medallion(MeshBuilder& b, PropLook look) {
+    constexpr int Stones = 20;
+    constexpr float Coat = 0.001f;
+    const Palette& palette = PaletteOf(look.theme);
+    const std::vector<Vec2> rim = Oval(Vec2(0), Vec2(1.5f), Stones);
+    for (int i = 0; i < Stones; ++i) {
+        const Vec2 from = Pick(rim, i), to = Pick(rim, i + 1);
+        b.Polygon({AxisY * Coat}, {from, to, to * 0.8f, from * 0.8f},
+                  Lerp(i % 2 ? palette.primary : palette.secondary, Chalk, 0.35f));
+    }
+    b.Polygon({AxisY * Coat}, Oval(Vec2(0), Vec2(1.2f), Stones), Chalk);
+    b.Group({AxisY * Coat, Vec3(0), {1, 0.15f, 1}}, [&] {
+        b.Group({Vec3(0), {90, 0, 0}}, [&] { AddEmblem(b, EmblemOf(look.theme), Vec3(0), 1.7f); });
+    });
+}
+
 void Climber(MeshBuilder& b, Vec3 at, int variant) {
     Foliage(b, at, {0.6f, 0.36f, 0.55f}, Leaf.Shaded(variant % 2 ? 0.92f : 1.05f), 6);
     Blooms(b, at + Vec3(0, 0.32f, -0.1f), {0.6f, 0.6f}, 3, variant % 2 * 3);
@@ -131,7 +166,8 @@ constexpr PropKind Kinds[]{
     {"burgerSign", BurgerSign, 1, {2.2f, 1}},
     {"jukebox", Jukebox, 1, {1.25f, 0.8f}},
     {"gumballMachine", GumballMachine, 1, {0.6f, 0.6f}},
-    {"fountain", Fountain, 1, {3.7f, 3.7f}},
+    {"fountain", Fountain, 1, {3.7f, 3.7f}, Shadow::Cast, TurnOnFountain},
+    {"medallion", Medallion, 1, Vec2(0), Shadow::None},
     {"roseArch", RoseArch},
     {"pergola", Pergola},
     {"birdBath", BirdBath, 1, {0.8f, 0.8f}},

@@ -16,9 +16,11 @@ const PropKind* FindPropKind(std::string_view kind) {
 
 Ref<Object> MakePropModel(const PropKind& kind, Theme theme, int variant) {
     const PropLook look{theme, variant % kind.variants};
-    return MeshObject(
+    const Ref<Object> model = MeshObject(
         fmt::format("{}-{}", Themed(kind.name, theme), look.variant), [&](MeshBuilder& b) { kind.sculpt(b, look); },
         kind.shadow);
+    if (kind.enliven) kind.enliven(model);
+    return model;
 }
 
 }  // namespace content

@@ -1,3 +1,4 @@
+#include "content/models/scenery/Movements.h"
 #include "content/models/scenery/Props.h"
 
 namespace content::scenery {
@@ -83,7 +84,7 @@ constexpr PropKind Kinds[]{
     {"shell", Shell, 3, Vec2(0), Shadow::None},
     {"lifebuoyPost", LifebuoyPost, 1, {0.4f, 0.4f}},
     {"lifeguardTower", LifeguardTower, 1, {2, 2}},
-    {"buoy", Buoy, 2},
+    {"buoy", Buoy, 2, Vec2(0), Shadow::None, SetAfloat},
     {"islet", Islet, 1, Vec2(0), Shadow::None},
 };
 

@@ -48,6 +48,37 @@ void BusShelter(MeshBuilder& b, PropLook look) {
     for (const float side : Sides) b.Disc(Upright({-2.1f + side * 0.15f, 2.14f, -0.11f}), 0.07f, Iron, 5);
 }
 
+/// Tall and deep enough to hide the guests who come and go 1.3 behind it.
+void Kiosk(MeshBuilder& b, PropLook look) {
+    constexpr Vec3 Size{3.2f, 2.5f, 1.1f};
+    constexpr float Front = -Size.z / 2;
+    const Palette& palette = PaletteOf(look.theme);
+    Slab(b, Vec3(0), Size, palette.surface);
+    Slab(b, {0, 0, -0.1f}, {Size.x + 0.1f, 0.7f, Size.z + 0.2f}, palette.primary);
+    Glowing(b, [&](MeshBuilder& glow) { Panel(glow, {0, 1.4f, Front - 0.01f}, {2.8f, 1.2f}, Lamplight); });
+    Spread(6, -1.15f, 1.15f, [&](int i, float x) {
+        Panel(b, {x, 1.15f, Front - 0.03f}, {0.36f, 0.5f}, Pick(Brights, i));
+        Panel(b, {x, 1.28f, Front - 0.04f}, {0.26f, 0.1f}, White);
+        Panel(b, {x, 0.38f, Front - 0.22f}, {0.34f, 0.42f}, i % 2 ? White : Pick(Brights, i + 1));
+    });
+    Slab(b, {0, Size.y, 0.45f}, {Size.x + 0.5f, 0.16f, 2}, palette.primary);
+    Awning(b, {0, Size.y + 0.08f, Front}, {Size.x + 0.5f, 0.5f}, palette.secondary);
+    Divide(Size.x, 0.46f, [&](int i, float x, float width) {
+        b.Plane({{x - Size.x / 2, Size.y + 0.17f, 0.45f}}, {width, 1.6f}, i % 2 ? Chalk : palette.secondary);
+    });
+}
+
+/// A low trough of flowers, for a kerb or the foot of a wall.
+void Planter(MeshBuilder& b, PropLook look) {
+    const Palette& palette = PaletteOf(look.theme);
+    Slab(b, Vec3(0), {2.1f, 0.36f, 0.6f}, palette.primary);
+    Slab(b, {0, 0.36f, 0}, {2.2f, 0.08f, 0.7f}, Chalk);
+    Spread(3, -0.65f, 0.65f, [&](int i, float x) {
+        Foliage(b, {x, 0.5f, 0}, {0.45f, 0.3f, 0.32f}, Leaf.Shaded(i % 2 ? 1.1f : 0.95f), 6);
+    });
+    Blooms(b, {0, 0.76f, -0.08f}, {1.7f, 0.35f}, 7, look.variant);
+}
+
 void Hydrant(MeshBuilder& b, PropLook) {
     Post(b, Vec3(0), 0.18f, 0.6f, Cherry);
     b.Dome({{0, 0.6f, 0}}, 0.22f, Lemon, 6).Cylinder({{0, 0.42f, 0}, {0, 0, 90}}, 0.09f, 0.56f, Lemon, 5);
@@ -124,6 +155,8 @@ constexpr PropKind Kinds[]{
     {"lamp", Lamp, 1, {0.35f, 0.35f}},
     {"bench", Bench, 1, {1.9f, 0.7f}},
     {"busShelter", BusShelter, 1, {3.4f, 0.9f}},
+    {"kiosk", Kiosk, 1, {3.2f, 1.1f}},
+    {"planter", Planter, 5, {2.1f, 0.6f}},
     {"hydrant", Hydrant, 1, {0.4f, 0.4f}},
     {"menuBoard", MenuBoard, 1, {0.9f, 0.7f}},
     {"sign", Sign, 1, {0.6f, 0.6f}},

@@ -1,4 +1,5 @@
 #include "content/models/scenery/Emblems.h"
+#include "content/models/scenery/Movements.h"
 #include "content/models/scenery/Props.h"
 
 namespace content::scenery {
@@ -76,7 +77,7 @@ void RowingBoat(MeshBuilder& b, PropLook look) {
 
 void SailingBoat(MeshBuilder& b, PropLook look) {
     const Color paint = Pick(Paints, look.variant);
-    b.Polygon({{0, 0.01f, -0.1f}}, Oval(Vec2(0), {1.15f, 2.3f}, 10), Rgb(0xbdeeff));
+    b.Polygon({{0, 0.05f, -0.1f}}, Oval(Vec2(0), {1.15f, 2.3f}, 10), Rgb(0xbdeeff));
     Hull(b, paint);
     Post(b, {0, 0.5f, -0.4f}, 0.07f, 3.9f, DarkTimber, 4);
     Bodywork(b, {{-0.3f, 1.05f}, {1.7f, 1.05f}, {-0.3f, 4.3f}}, 0.05f, White);
@@ -86,10 +87,11 @@ void SailingBoat(MeshBuilder& b, PropLook look) {
 
 constexpr PropKind Kinds[]{
     {"car", Car, 6, {2, 4}},
+    {"passingCar", Car, 6, Vec2(0), Shadow::Blob, [](Ref<Object> car) { car->Add<Traffic>(); }},
     {"van", Van, 3, {2, 4}},
     {"scooter", Scooter, 4, {0.7f, 1.7f}},
     {"rowingBoat", RowingBoat, 3, {1.7f, 3.6f}},
-    {"sailingBoat", SailingBoat, 3},
+    {"sailingBoat", SailingBoat, 3, Vec2(0), Shadow::None, SetAfloat},
 };
 
 }  // namespace
