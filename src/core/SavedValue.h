@@ -33,7 +33,7 @@ public:
         } else if constexpr (std::same_as<Kind, std::string>) {
             return engine::Prefs::GetString(key, fallback);
         } else if constexpr (std::same_as<Kind, int64_t>) {
-            return engine::ParseInt64(engine::Prefs::GetString(key)).value_or(fallback);
+            return engine::Prefs::GetInt64(key, fallback);
         } else if constexpr (std::same_as<Kind, ExactlyOne>) {
             return engine::Prefs::GetInt(key, fallback) == 1;
         } else {

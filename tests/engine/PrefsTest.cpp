@@ -1,37 +1,19 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cmath>
-#include <csignal>
 #include <fstream>
 
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFolder.h"
+#include "support/FullDisk.h"
 #include "support/TestWorld.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FullDisk;
 using test::TestWorld;
-
-/// While it lives, no file of this process can be written.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit before{};
-    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class SavedPrefs : public testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "engine/Application.h"
 #include "engine/scene/Scenes.h"
@@ -12,9 +13,9 @@ namespace {
 
 using namespace engine;
 
-constexpr std::array Placements{"coin_mfzs",   "level_up_mfzs", "upgrade_dj_mfzs", "home_mfzs", "shop_mfzs", "skin_mfzs",
-                                "double_mfzs", "fast_mfzs",     "buff_mfzs",       "dj_mfzs",   "box_mfzs",  "gift_mfzs",
-                                "pass_mfzs",   "role_mfz",      "level_win",       "load_msg"};
+constexpr std::array Placements{
+    "coin_mfzs", "level_up_mfzs", "upgrade_dj_mfzs", "home_mfzs", "shop_mfzs", "skin_mfzs", "double_mfzs", "fast_mfzs",
+    "buff_mfzs", "dj_mfzs",       "box_mfzs",        "gift_mfzs", "pass_mfzs", "role_mfz",  "level_win",   "load_msg"};
 
 /// In the text, `{ad}` stands for a placement, `{code}` for a result and `{flag}` for true or false.
 struct ReplyForm {
@@ -42,13 +43,36 @@ constexpr auto ReplyForms = std::to_array<ReplyForm>({
     {"SocialManager", "GetUserInfoCallBack", "{{}}#{flag}"},
 });
 
+constexpr int SwipeFrames = 8;
+constexpr int LongestAbsenceFrames = 120;
+
 struct Monkey {
     Playtest& game;
     Walker& walker;
     Generator& whims;
     Duration end;
+    /// By the names of a thing and of its parent.
+    std::map<std::string, int> timesTried{};
 
-    const auto& Pick(const auto& list) { return list[static_cast<size_t>(whims.Range(0, static_cast<int>(list.size())))]; }
+    const auto& Pick(const auto& list) {
+        return list[static_cast<size_t>(whims.Range(0, static_cast<int>(list.size())))];
+    }
+
+    /// Every other time one of the least tried, which leads it into the corners of the game.
+    template <class T>
+    Ref<T> PickCuriously(std::vector<Ref<T>> things) {
+        const auto tries = [this](Ref<T> thing) -> int& {
+            const Ref<Object> parent = thing->Owner()->Parent();
+            return timesTried[thing->Owner()->name + (parent ? parent->name : "")];
+        };
+        if (whims.Value() < 0.5f) {
+            const int fewest = tries(std::ranges::min(things, {}, tries));
+            std::erase_if(things, [&](Ref<T> thing) { return tries(thing) > fewest; });
+        }
+        const Ref<T> picked = Pick(things);
+        ++tries(picked);
+        return picked;
+    }
 
     /// Holds when up to so many seconds have passed.
     std::function<bool()> Boredom(float mostSeconds) {
@@ -66,7 +90,7 @@ struct Monkey {
         std::vector<Ref<BoxCollider>> triggers = Scenes::FindAll<BoxCollider>(Hidden::Skip);
         std::erase_if(triggers, [](Ref<BoxCollider> box) { return !box->isTrigger; });
         if (triggers.empty() || !FreePlaceOnJoystick()) return;
-        walker.GoTo(game, Pick(triggers)->WorldBounds().Center(), Boredom(12));
+        walker.GoTo(game, PickCuriously(triggers)->WorldBounds().Center(), Boredom(12));
         Linger();
     }
 
@@ -78,13 +102,44 @@ struct Monkey {
     void TapAControl() {
         std::vector<Ref<Button>> buttons = Scenes::FindAll<Button>(Hidden::Skip);
         std::erase_if(buttons, [](Ref<Button> button) { return !IsReachable(button->Owner()); });
-        if (!buttons.empty()) game.Tap(Pick(buttons)->Owner());
+        if (!buttons.empty()) game.Tap(PickCuriously(buttons)->Owner());
     }
 
+    /// Among the many buttons of a panel, chance alone would keep it there most of its life.
+    void LeaveThePanel() {
+        for (const Ref<Button>& button : Scenes::FindAll<Button>(Hidden::Skip)) {
+            const Ref<Object> control = button->Owner();
+            if ((control->name == "Close" || control->name == "Decline") && IsReachable(control))
+                return game.Tap(control);
+        }
+    }
+
+    /// Some panels open only for work well done.
+    void ApeTheBot() { game.PlayUntil(Boredom(20), end - game.Elapsed()); }
+
+    Vec2 Anywhere() { return Vec2{whims.Value(), whims.Value()} * Vec2(Screen::Size()); }
+
     void TapAnywhere() {
-        const Vec2 point = Vec2{whims.Value(), whims.Value()} * Vec2(Screen::Size());
+        const Vec2 point = Anywhere();
         game.Touch(TouchPhase::Began, point);
         if (game.IsRunning()) game.Touch(TouchPhase::Ended, point);
+    }
+
+    /// The finger stays down while another taps, so that panels open and close beneath it.
+    void Swipe() {
+        Vec2 point = Anywhere();
+        const Vec2 step = (Anywhere() - point) / static_cast<float>(SwipeFrames);
+        game.Touch(TouchPhase::Began, point);
+        for (int frame = 0; frame < SwipeFrames && game.IsRunning(); ++frame)
+            game.Touch(TouchPhase::Moved, point += step);
+        if (game.IsRunning()) TapAControl();
+        if (game.IsRunning()) game.Touch(TouchPhase::Ended, point);
+    }
+
+    void LookAway() {
+        game.Pause();
+        game.Frames(whims.Range(1, LongestAbsenceFrames));
+        game.Resume();
     }
 
     void PressBack() { game.Key(Key::Back); }
@@ -107,11 +162,15 @@ struct Prank {
 };
 
 constexpr auto Pranks = std::to_array<Prank>({
-    {0.42f, &Monkey::TapAControl},
-    {0.16f, &Monkey::VisitATrigger},
-    {0.08f, &Monkey::Wander},
-    {0.08f, &Monkey::Linger},
-    {0.10f, &Monkey::TapAnywhere},
+    {0.36f, &Monkey::TapAControl},
+    {0.10f, &Monkey::LeaveThePanel},
+    {0.20f, &Monkey::VisitATrigger},
+    {0.01f, &Monkey::ApeTheBot},
+    {0.04f, &Monkey::Wander},
+    {0.03f, &Monkey::Linger},
+    {0.05f, &Monkey::TapAnywhere},
+    {0.04f, &Monkey::Swipe},
+    {0.01f, &Monkey::LookAway},
     {0.02f, &Monkey::PressBack},
     {0.14f, &Monkey::Reply},
 });

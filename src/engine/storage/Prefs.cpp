@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "engine/base/Global.h"
+#include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/storage/SaveFolder.h"
 
 namespace engine {
@@ -13,6 +15,7 @@ namespace {
 struct PrefsState {
     PrefTable values;
     std::set<std::string> unsaved;
+    std::set<std::string, std::less<>> reported;
     std::optional<SaveFolder> folder;
 };
 
@@ -22,6 +25,21 @@ template <class T>
 const T* Find(std::string_view key) {
     const auto found = state->values.find(key);
     return found != state->values.end() ? std::get_if<T>(&found->second) : nullptr;
+}
+
+void ReportUnreadable(std::string_view key) {
+    if (state->reported.contains(key)) return;
+    state->reported.emplace(key);
+    Log::Error("The saved value of {} is of the wrong kind: its default is used", key);
+}
+
+template <class T>
+const T* Read(std::string_view key) {
+    const auto found = state->values.find(key);
+    if (found == state->values.end()) return nullptr;
+    const T* value = std::get_if<T>(&found->second);
+    if (!value) ReportUnreadable(key);
+    return value;
 }
 
 void MarkUnsaved(std::string_view key) {
@@ -36,18 +54,26 @@ void Change(std::string_view key, PrefValue value) {
 }  // namespace
 
 int Prefs::GetInt(std::string_view key, int fallback) {
-    const int* value = Find<int>(key);
+    const int* value = Read<int>(key);
     return value ? *value : fallback;
 }
 
 float Prefs::GetFloat(std::string_view key, float fallback) {
-    const float* value = Find<float>(key);
+    const float* value = Read<float>(key);
     return value ? *value : fallback;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = Find<std::string>(key);
+    const std::string* value = Read<std::string>(key);
     return value ? *value : std::string(fallback);
+}
+
+int64_t Prefs::GetInt64(std::string_view key, int64_t fallback) {
+    const std::string* text = Read<std::string>(key);
+    if (!text) return fallback;
+    const std::optional<int64_t> number = ParseInt64(*text);
+    if (!number) ReportUnreadable(key);
+    return number.value_or(fallback);
 }
 
 bool Prefs::Has(std::string_view key) { return state->values.contains(key); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,12 +12,14 @@ namespace engine {
 using PrefValue = std::variant<int, float, std::string>;
 
 /// Typed values, read from memory and kept in prefs.db. All writes of one frame reach the disk together or not at all.
-/// A value of another type than the one asked for reads as the fallback.
+/// A value of another type than the one asked for reads as the fallback, and is logged once.
 namespace Prefs {
 
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
+/// Such numbers are kept as decimal text.
+int64_t GetInt64(std::string_view key, int64_t fallback = 0);
 bool Has(std::string_view key);
 
 void SetInt(std::string_view key, int value);
