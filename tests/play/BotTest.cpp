@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "play/Restaurant.h"
 #include "player/CharacterMovement.h"
+#include "player/TakerGiver.h"
 #include "playtest/FloorMap.h"
 #include "progression/tutorial/TutorialManager.h"
 
@@ -66,6 +67,15 @@ TEST(FirstLaunch, TheStartingCoinsPayForAllThatAnIncomeNeeds) {
         int spent = 0;
         for (const playtest::Purchase& purchase : game.Purchases()) spent += purchase.price;
         EXPECT_LE(spent, 200);
+    }
+}
+
+TEST(Bot, StocksAToiletAndServesAnOrderTable) {
+    for (const auto& [restaurant, name] : {std::pair{1, "BurgerToilet1"}, {2, "SeafoodOrderTable1"}}) {
+        PlayTest game = OpenRestaurant(SaveUpTo(restaurant, {name}));
+        const auto takers = game.Find(name)->GetAllInChildren<TakerGiver>(Hidden::Include);
+        const auto isServed = [&] { return std::ranges::any_of(takers, [](auto taker) { return taker->HasItem(); }); };
+        EXPECT_TRUE(game.PlayUntil(isServed, 10min)) << name;
     }
 }
 

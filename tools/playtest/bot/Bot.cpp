@@ -96,15 +96,16 @@ void Bot::Stand(Duration time) {
     for (const Duration end = game.Elapsed() + time; !isOver() && game.Elapsed() < end;) walker.Push(game);
 }
 
+bool Bot::CanPress(Ref<Object> control) {
+    const Ref<Button> button = IsShown(control) ? control->Get<Button>() : nullptr;
+    return button && button->interactable && IsReachable(control);
+}
+
 bool Bot::Tap(Ref<Object> control) {
+    if (!CanPress(control)) return false;
     // A hand needs a moment, and so does a panel that is still popping up.
-    const auto canPress = [&] {
-        const Ref<Button> button = IsShown(control) ? control->Get<Button>() : nullptr;
-        return button && button->interactable && IsReachable(control);
-    };
-    if (!canPress()) return false;
     Stand(ReactionTime);
-    if (CannotGoOn() || !canPress()) return false;
+    if (CannotGoOn() || !CanPress(control)) return false;
     game.Tap(control);
     return true;
 }

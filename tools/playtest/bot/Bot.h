@@ -46,6 +46,7 @@ public:
     /// than `patience`, the thing is put off for a while. Answers whether it is done.
     bool Attend(engine::Ref<engine::Object> thing, const Condition& isDone, Duration patience, Thumb = Thumb::Down);
     void Stand(Duration time);
+    static bool CanPress(engine::Ref<engine::Object> control);
     /// Answers false when a finger cannot press it now.
     bool Tap(engine::Ref<engine::Object> control);
     void NotePurchase(std::string what, int price);

@@ -53,9 +53,9 @@ Ref<TakerGiver> OrderToServe(const Bot& bot) {
     return bot.Nearest(bot.Sees().containers, [&](Ref<TakerGiver> taker) {
         if (!CanServe(bot, taker)) return false;
         if (Carried(taker->serviceType) > 0) return true;
-        // Without spray the bar cleaner does no work at all.
-        if (taker->serviceType == ServiceType::Spray) return taker->IsEmpty();
-        return bot.DistanceTo(SourceOf(bot, taker->serviceType)->Position()) < ShortWay;
+        // An order table's guest does not wait long. The bar cleaner and the toilets are idle until they are served.
+        const bool isForGuest = taker->serviceType == ServiceType::Hamber || taker->serviceType == ServiceType::Fish;
+        return isForGuest ? bot.DistanceTo(taker->Position()) < 2 * ShortWay : taker->IsEmpty();
     });
 }
 

@@ -136,7 +136,7 @@ bool PressToBuy(Bot& bot, const Wish& wish, Ref<Object> button) {
 }
 
 void BuyAtPad(Bot& bot, const Wish& wish) {
-    const auto isOnOffer = [&] { return IsShown(wish.button) && IsReachable(wish.button); };
+    const auto isOnOffer = [&] { return Bot::CanPress(wish.button); };
     if (bot.Attend(wish.place, isOnOffer, 2s)) PressToBuy(bot, wish, wish.button);
 }
 
