@@ -6,6 +6,8 @@
 #include "player/CharacterMovement.h"
 #include "playtest/bot/Errands.h"
 #include "progression/meta/MetaManager.h"
+#include "restaurant/building/Block.h"
+#include "restaurant/cleaning/TrashGenerator.h"
 
 namespace playtest {
 namespace {
@@ -33,15 +35,31 @@ void Bot::Play() {
             game.Frames();
             continue;
         }
-        if (!memory.room.player) memory.room = Room::LookAround();
-        std::erase_if(memory.putOff, [&](const auto& entry) { return entry.second < game.Elapsed(); });
-        nextGlance = {};
-
+        LookAround();
         const Duration before = game.Elapsed();
         const bool busy = std::ranges::any_of(Errands, [&](auto errand) { return errand(*this) || CannotGoOn(); });
         if (!busy || game.Elapsed() == before) Stand(ReactionTime);
     }
     walker.LetGo(game);
+}
+
+void Bot::LookAround() {
+    const Duration now = game.Elapsed();
+    if (!memory.room.player) {
+        memory.room = Room::Survey();
+        memory.seatUsedAt.assign(memory.room.seats.size(), now);
+    }
+    for (size_t i = 0; i < memory.room.seats.size(); ++i) {
+        const Ref<Block> seat = memory.room.seats[i];
+        if (seat->IsBusy() || !IsShown(seat->trashGenerator)) memory.seatUsedAt[i] = now;
+    }
+    std::erase_if(memory.putOff, [&](const auto& entry) { return entry.second < now; });
+    nextGlance = {};
+}
+
+Duration Bot::UnusedFor(Ref<Block> seat) const {
+    const auto& seats = memory.room.seats;
+    return game.Elapsed() - memory.seatUsedAt.at(static_cast<size_t>(std::ranges::find(seats, seat) - seats.begin()));
 }
 
 bool Bot::CannotGoOn() const { return isOver() || !memory.room.player; }

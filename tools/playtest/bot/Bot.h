@@ -13,6 +13,8 @@ struct BotMemory {
     Room room;
     /// What it could not get done, and when to try again.
     std::vector<std::pair<engine::Ref<engine::Object>, Duration>> putOff;
+    /// When it last saw each of the room's seats in use.
+    std::vector<Duration> seatUsedAt;
     std::vector<Purchase> purchases;
 };
 
@@ -34,6 +36,7 @@ public:
     const Room& Sees() const { return memory.room; }
     float DistanceTo(engine::Vec3 point) const;
     bool IsPutOff(engine::Ref<engine::Object> thing) const;
+    Duration UnusedFor(engine::Ref<game::Block> seat) const;
     /// The nearest that is shown, wanted and not put off; may be empty.
     template <class T, class Wanted = bool (*)(engine::Ref<T>)>
     engine::Ref<T> Nearest(
@@ -52,6 +55,7 @@ public:
     void NotePurchase(std::string what, int price);
 
 private:
+    void LookAround();
     bool CannotGoOn() const;
     bool IsInterrupted();
     void PutOff(engine::Ref<engine::Object> thing);

@@ -56,9 +56,15 @@ bool HasWorkForPlayer(Ref<Block> seat) {
     return !table->IsWashed() && (!table->Washer() || table->Washer() == StackManager::Instance()->stackCollider);
 }
 
-Ref<Block> NearestSeat(const Bot& bot, bool (*isWanted)(Ref<Block>)) {
-    return bot.Nearest(bot.Sees().seats,
-                       [&](Ref<Block> seat) { return isWanted(seat) && !bot.IsPutOff(seat->trashGenerator->Owner()); });
+/// The nearest, unless a corner of the room has been forgotten.
+Ref<Block> SeatToClear(const Bot& bot) {
+    for (const Duration unused : {Duration(6min), Duration(0)}) {
+        const Ref<Block> seat = bot.Nearest(bot.Sees().seats, [&](Ref<Block> one) {
+            return HasWorkForPlayer(one) && bot.UnusedFor(one) >= unused && !bot.IsPutOff(one->trashGenerator->Owner());
+        });
+        if (seat) return seat;
+    }
+    return {};
 }
 
 bool EmptyBack(Bot& bot) {
@@ -94,7 +100,7 @@ bool ScrubFloor(Bot& bot) {
 }
 
 bool ClearTables(Bot& bot) {
-    const Ref<Block> seat = NearestSeat(bot, HasWorkForPlayer);
+    const Ref<Block> seat = SeatToClear(bot);
     const Ref<TrashBinManager> bin = bot.Nearest(bot.Sees().bins);
     // With a full back, only a table on the way is worth washing first.
     if (!seat || (BackIsFull() && bin && bot.DistanceTo(bin->Position()) < bot.DistanceTo(seat->Position())))

@@ -29,7 +29,7 @@ Room::All<T> Every() {
 
 }  // namespace
 
-Room Room::LookAround() {
+Room Room::Survey() {
     Room room{.player = CharacterMovement::Instance(),
               .seats = Every<Block>(),
               .spots = Every<Builder>(),

@@ -39,7 +39,7 @@ struct Room {
     All<game::Investor> investors;
     engine::Ref<engine::Object> taxiStop;
 
-    static Room LookAround();
+    static Room Survey();
 };
 
 /// False too for an empty link.
