@@ -49,7 +49,8 @@ private:
 
     void LookAtSeats() {
         for (const Ref<Block>& seat : BlockManager::Instance()->UnlockedBlocks()) {
-            if (seat->IsBusy() || seat->IsTargeted()) Note(*seat, "taken", 3min);
+            if (seat->IsBusy()) Note(*seat, "occupied", 2min);
+            if (seat->IsTargeted() && !seat->IsBusy()) Note(*seat, "reserved", 2min);
             if (!seat->IsBusy()) Note(*seat, "without guests", 15min);
             if (seat->isAssistantTargeted) Note(*seat, "left to an assistant", 5min);
         }
