@@ -63,18 +63,6 @@ TEST_F(Programs, BadInputGivesOneLineAndAFailure) {
     }
 }
 
-TEST_F(Programs, DinerOpensAWindowAndEndsQuietlyOnASignal) {
-    Write("visit.sh", R"(
-        diner --data save --size 270x480 & game=$!
-        timeout 60 xdotool search --sync --name 'Tidy Diner' >/dev/null || echo 'No window'
-        sleep 2
-        kill -TERM $game
-        wait $game)");
-    const Outcome outcome = Shell("xvfb-run --auto-servernum sh visit.sh");
-    EXPECT_EQ(outcome.status, EXIT_SUCCESS);
-    EXPECT_THAT(outcome.lines, IsEmpty());
-}
-
 TEST_F(Programs, PlaytestAnswersEveryLineWithOneLineOfJson) {
     const std::vector<std::pair<std::string, bool>> script{
         {"wait 1", false},

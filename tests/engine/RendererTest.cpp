@@ -206,6 +206,10 @@ TEST_F(Drawing, ParticlesShowInTheWorldAndOnTheScreen) {
     EXPECT_TRUE(Looks(AtPixel(onScreen->Position()), Red));
     EXPECT_TRUE(Looks(AtPixel(Vec2(onScreen->Position()) + Vec2(30, 0)), Floor));
     EXPECT_TRUE(Looks(At({0, 2, 0}), Green));
+
+    Show<Image>({300, 600})->color = Green;
+    Draw();
+    EXPECT_TRUE(Looks(AtPixel(onScreen->Position()), Green)) << "a panel covers them";
 }
 
 }  // namespace

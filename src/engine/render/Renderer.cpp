@@ -100,7 +100,7 @@ RenderStats Renderer::State::DrawFrame(bool toWindow) {
     }
 
     Animator::PoseAll();
-    const UIFrame& canvases = mesher.Build();
+    const UIFrame& canvases = mesher.Build(std::bind_front(&Scenery::AddScreenParticles, &scenery));
     DrawPictures(canvases);
     if (const Ref<Camera> camera = Camera::Main()) {
         DrawWorld(*camera, target, &canvases);
@@ -108,13 +108,11 @@ RenderStats Renderer::State::DrawFrame(bool toWindow) {
         target.Begin(Black);
     }
     // The screen's pictures have soft edges of their own, so they are spared the cost of the samples.
-    scenery.CollectScreenParticles();
     finishWorld();
     const Vec2 size = target.Size();
     const Mat4 pixelsToClip = glm::scale(glm::translate(Mat4(1), {-1, -1, 0}), Vec3(2.0f / size, 0));
     glViewport(0, 0, target.Size().x, target.Size().y);
     sprites.Draw(canvases.screen, pixelsToClip, Gpu::Depth::Ignore);
-    sprites.Draw(scenery.particles, pixelsToClip, Gpu::Depth::Ignore);
     return gpu.Stats();
 }
 

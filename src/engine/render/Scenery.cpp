@@ -113,9 +113,9 @@ bool Sees(const Camera& camera, const std::vector<Ref<Object>>& stages, const Co
     return std::ranges::none_of(stages, [&](const Ref<Object>& stage) { return thing.Owner()->IsUnder(stage); });
 }
 
-Ref<Canvas> ScreenCanvasOver(const ParticleSystem& system) {
+bool IsOnScreenCanvas(const ParticleSystem& system) {
     const Ref<Canvas> canvas = system.GetInParent<Canvas>();
-    return canvas && canvas->space == Canvas::Space::Screen ? canvas : Ref<Canvas>();
+    return canvas && canvas->space == Canvas::Space::Screen;
 }
 
 bool DrawsMesh(const ParticleStyle& style) { return style.mesh && !style.sprite; }
@@ -174,21 +174,17 @@ void Scenery::Collect(const Camera& camera, const View& view) {
     }
     AddBlobShadows(view, camera.stage ? camera.stage->Position().y : 0);
     for (const Ref<ParticleSystem>& system : ParticleSystem::Busy()) {
-        if (Sees(camera, stages, *system) && !ScreenCanvasOver(*system)) AddWorldParticles(*system, view);
+        if (Sees(camera, stages, *system) && !IsOnScreenCanvas(*system)) AddWorldParticles(*system, view);
     }
 }
 
-void Scenery::CollectScreenParticles() {
-    Clear(particles);
-    for (const Ref<ParticleSystem>& system : ParticleSystem::Busy()) {
-        const Ref<Canvas> canvas = ScreenCanvasOver(*system);
-        if (!canvas) continue;
-        const AtlasRegion picture = mesher.Locate(system->style.sprite);
-        ForEachParticle(*system, NoRotation, canvas->Owner()->WorldScale().x, [&](const Mat4& pose, Color color) {
-            if (DrawsMesh(system->style)) return AddFlatMesh(particles, picture, *system->style.mesh, pose, color);
-            AddSquare(particles, picture, pose, color);
-        });
-    }
+void Scenery::AddScreenParticles(const ParticleSystem& system, DrawList& list) {
+    if (system.Particles().empty()) return;
+    const AtlasRegion picture = mesher.Locate(system.style.sprite);
+    ForEachParticle(system, NoRotation, Canvas::ScreenScale(), [&](const Mat4& pose, Color color) {
+        if (DrawsMesh(system.style)) return AddFlatMesh(list, picture, *system.style.mesh, pose, color);
+        AddSquare(list, picture, pose, color);
+    });
 }
 
 void Scenery::AddBlobShadows(const View& view, float ground) {

@@ -23,8 +23,8 @@ public:
 
     /// May have sprites photographed, so it comes before any drawing into the camera's target.
     void Collect(const Camera& camera, const View& view);
-    /// The particles under screen canvases instead, into `particles`, in pixels.
-    void CollectScreenParticles();
+    /// For the mesher: those of a system under a screen canvas, in pixels.
+    void AddScreenParticles(const ParticleSystem& system, DrawList& list);
 
 private:
     void AddBlobShadows(const View& view, float ground);

@@ -9,6 +9,8 @@
 // How the canvases reach the renderer: textured triangles, already clipped, nearly all from one atlas.
 namespace engine {
 
+class ParticleSystem;
+
 struct UIVertex {
     /// Screen pixels or world units, as the list says.
     Vec3 position{0};
@@ -53,13 +55,15 @@ class UIMesher {
 public:
     /// Renders the picture of a `Sprite::OfModel`, with premultiplied alpha.
     using ModelPhotographer = std::function<Texture(const Template&, const ModelView&)>;
+    /// Adds the particles of a system under a screen canvas to the list, when its turn among the widgets comes.
+    using ParticleMesher = std::function<void(const ParticleSystem&, DrawList&)>;
 
     /// Throws `SetupError` when a font is missing.
     explicit UIMesher(ModelPhotographer photographer);
     ~UIMesher();
 
     /// Valid until the next call.
-    const UIFrame& Build();
+    const UIFrame& Build(const ParticleMesher& addParticles = {});
     /// For particles. An empty sprite gives a soft white dot.
     AtlasRegion Locate(const Sprite& sprite);
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/DrawList.h"
@@ -94,6 +95,7 @@ struct UIMesher::State {
     Fonts fonts;
     UIAtlas atlas;
     UIFrame frame;
+    ParticleMesher addParticles;
 
     explicit State(ModelPhotographer photographer) : atlas(fonts, std::move(photographer)) {}
 
@@ -123,6 +125,9 @@ void UIMesher::State::DrawTree(const Object& object, const CanvasView& view, Dra
             image ? DrawImage(surface, *image, area) : DrawText(surface, *label, area);
         }
         if (Exactly<ScrollView>(object)) AddClipPlanes(inherited.clipPlanes, object, area);
+    }
+    if (addParticles && &list == &frame.screen) {
+        if (const ParticleSystem* system = Exactly<ParticleSystem>(object)) addParticles(*system, list);
     }
     for (const auto& child : object.RawChildren()) {
         if (child->ActiveSelf() && !Exactly<Canvas>(*child)) DrawTree(*child, view, list, inherited);
@@ -212,7 +217,8 @@ UIMesher::UIMesher(ModelPhotographer photographer) : state(std::make_unique<Stat
 
 UIMesher::~UIMesher() = default;
 
-const UIFrame& UIMesher::Build() {
+const UIFrame& UIMesher::Build(const ParticleMesher& addParticles) {
+    state->addParticles = addParticles;
     UIFrame& frame = state->frame;
     for (DrawList* list : {&frame.world, &frame.worldOnTop, &frame.screen}) {
         list->vertices.clear();

@@ -1,0 +1,202 @@
+// The shipped game in its last restaurant, fully built and busy. docs/architecture.md has the budgets.
+// Launches and memory are only true of a fresh process, so scripts/measure runs each of these in one of its own.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "content/scenes/LoaderScene.h"
+#include "content/scenes/RestaurantScene.h"
+#include "core/Loader.h"
+#include "engine/Application.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/Playtest.h"
+#include "restaurant/customers/Customer.h"
+#include "restaurant/customers/CustomerManager.h"
+
+namespace {
+
+using namespace content;
+using namespace std::chrono_literals;
+using playtest::Playtest;
+using playtest::ResidentMegabytes;
+
+constexpr IVec2 ScreenSize{540, 960};
+constexpr int FramesPerMinute = 3600;
+/// Where the most tables are in view.
+constexpr Vec3 ThickOfIt{0, 0, 24};
+
+std::vector<RestaurantPlan> Plans() { return LoadRestaurantPlans(Application::AssetFolder() / "restaurants"); }
+
+/// Marks everything as built and clean, with guests at every table, and puts the player there.
+void FinishRestaurant(Playtest& game, const RestaurantPlan& plan) {
+    const int index = static_cast<int>(plan.restaurant);
+    playtest::SavedValues save{
+        {"IFGO", 0}, {"TutStep", 13}, {"Loader_ISRMPD", 1}, {"CurrentLevelIndex", index}, {"LDRCT", "9999999999"}};
+    for (const Piece& block : plan.blocks) {
+        save[fmt::format("Restaurant{}_Z{}_Done", index + 1, block.zone)] = 1;
+        save["Builder_" + block.name + "_Unlocked"] = 1;
+        save["Building_" + block.name + "_Unlocked"] = 1;
+        save[block.name + "_HasCustomer"] = 1;
+        if (block.opens != 0) save["INV_Tut_Done_" + block.name + "Investor"] = 1;
+    }
+    game.Set(save);
+}
+
+/// Lays copies of the queue, the tables and the assistants over the originals, each copy serving a food of its own.
+RestaurantPlan Multiplied(RestaurantPlan plan, int times) {
+    for (std::vector<Piece>* pieces : {&plan.blocks, &plan.fixtures}) {
+        for (const Piece& original : std::vector(*pieces)) {
+            const std::string& kind = original.kind;
+            if (kind != "queue" && kind != "table" && kind != "vipTable" && kind != "hammocks" && kind != "assistant")
+                continue;
+            for (int i = 1; i < times; ++i) {
+                Piece& copy = pieces->emplace_back(original);
+                copy.name += fmt::format("Copy{}", i);
+                copy.food = static_cast<FoodType>(i);
+            }
+        }
+    }
+    return plan;
+}
+
+Playtest OpenBusyRestaurant(int timesTheCustomers = 1) {
+    RestaurantPlan plan = Multiplied(Plans().back(), timesTheCustomers);
+    plan.start = ThickOfIt;
+    const auto define = [plan](std::string_view scene) {
+        GameDefinition game = DefineGame(scene);
+        SceneDefinition& last = game.scenes.at(FirstRestaurantIndex + static_cast<int>(plan.restaurant));
+        last = {last.name, [plan, catalogues = LoadCatalogues(Application::AssetFolder())](Ref<Object> root) {
+                    AssembleRestaurant(plan, catalogues, false, root);
+                }};
+        return game;
+    };
+    Playtest game({.screenSize = ScreenSize, .defineGame = define});
+    FinishRestaurant(game, plan);
+    game.Launch();
+    game.Wait(5s);
+    return game;
+}
+
+double CustomersPresent() {
+    return static_cast<double>(std::ranges::count_if(CustomerManager::Instance()->AllCustomers(), [](auto customer) {
+        return customer->CurrentStatus() != Customer::Status::Entrance;
+    }));
+}
+
+double ObjectCount() { return static_cast<double>(playtest::AllObjects().size()); }
+
+template <class Work>
+double Milliseconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void FailOnExceptions(benchmark::State& state, Playtest& game) {
+    if (const auto thrown = game.TakeExceptions(); !thrown.empty()) state.SkipWithError(thrown.front().text.c_str());
+}
+
+void GameSimulatedFrame(benchmark::State& state) {
+    Playtest game = OpenBusyRestaurant(static_cast<int>(state.range()));
+    double customers = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        game.Frames();
+        customers += CustomersPresent();
+    }
+    state.counters["customers"] = {customers, benchmark::Counter::kAvgIterations};
+    state.counters["rssMb"] = ResidentMegabytes();
+    FailOnExceptions(state, game);
+}
+BENCHMARK(GameSimulatedFrame)->Arg(1)->Arg(4)->Iterations(FramesPerMinute)->Unit(benchmark::kMillisecond);
+
+/// Simulated, and drawn to the last pixel.
+void GameDrawnFrame(benchmark::State& state) {
+    const OffscreenContext context;
+    Renderer renderer;
+    Playtest game = OpenBusyRestaurant();
+    RenderStats most = renderer.Draw();
+    std::vector<double> times;
+    for ([[maybe_unused]] auto iteration : state) {
+        times.push_back(Milliseconds([&] {
+            game.Frames();
+            const RenderStats drawn = renderer.Draw();
+            most = {std::max(most.triangles, drawn.triangles), std::max(most.drawCalls, drawn.drawCalls)};
+        }));
+    }
+    std::ranges::sort(times);
+    state.counters["p99Ms"] = times[times.size() * 99 / 100];
+    state.counters["mostTriangles"] = most.triangles;
+    state.counters["mostDrawCalls"] = most.drawCalls;
+    state.counters["rssMb"] = ResidentMegabytes();
+    FailOnExceptions(state, game);
+}
+BENCHMARK(GameDrawnFrame)->Iterations(FramesPerMinute / 6)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+/// From nothing, not even a GL context, to the restaurant's first picture.
+void GameLaunch(benchmark::State& state) {
+    Playtest game({.screenSize = ScreenSize});
+    FinishRestaurant(game, Plans().back());
+    std::optional<OffscreenContext> context;
+    std::optional<Renderer> renderer;
+    for ([[maybe_unused]] auto iteration : state) {
+        context.emplace();
+        renderer.emplace();
+        game.Launch();
+        renderer->Draw();
+    }
+    FailOnExceptions(state, game);
+}
+BENCHMARK(GameLaunch)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// From the first restaurant to the last: the frame between the fades, and the one after it, both drawn.
+void GameChangeOfRestaurant(benchmark::State& state) {
+    const OffscreenContext context;
+    Renderer renderer;
+    const std::vector<RestaurantPlan> plans = Plans();
+    Playtest game({.screenSize = ScreenSize});
+    FinishRestaurant(game, plans.back());
+    FinishRestaurant(game, plans.front());
+    game.Launch();
+    game.Wait(1s);
+    const auto frame = [&] {
+        game.Frames();
+        renderer.Draw();
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        Loader::Instance()->LoadArea(plans.back().restaurant);
+        double loading = 0;
+        for (const int left = Scenes::Current(); Scenes::Current() == left;) loading = Milliseconds(frame);
+        state.SetIterationTime((loading + Milliseconds(frame)) / 1000);
+    }
+    state.counters["rssMb"] = ResidentMegabytes();
+    FailOnExceptions(state, game);
+}
+BENCHMARK(GameChangeOfRestaurant)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The bot plays. With the argument 1, a frame is drawn every few seconds.
+void GameFourHours(benchmark::State& state) {
+    std::optional<OffscreenContext> context;
+    std::optional<Renderer> renderer;
+    if (state.range() != 0) {
+        context.emplace();
+        renderer.emplace();
+    }
+    Playtest game = OpenBusyRestaurant();
+    int hour = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const auto end = game.Elapsed() + 1h; game.Elapsed() < end;) {
+            game.Play(10s);
+            game.Log();
+            game.Calls();
+            if (renderer) renderer->Draw();
+        }
+        state.counters[fmt::format("objects{}h", ++hour)] = ObjectCount();
+        state.counters[fmt::format("rssMb{}h", hour)] = ResidentMegabytes();
+    }
+    FailOnExceptions(state, game);
+}
+BENCHMARK(GameFourHours)->Arg(0)->Arg(1)->Iterations(4)->Unit(benchmark::kSecond);
+
+}  // namespace
