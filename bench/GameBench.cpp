@@ -94,6 +94,11 @@ double Milliseconds(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+RenderStats DrawNextFrame(Playtest& game, Renderer& renderer) {
+    game.Frames();
+    return renderer.Draw();
+}
+
 void FailOnExceptions(benchmark::State& state, Playtest& game) {
     if (const auto thrown = game.TakeExceptions(); !thrown.empty()) state.SkipWithError(thrown.front().text.c_str());
 }
@@ -120,8 +125,7 @@ void GameDrawnFrame(benchmark::State& state) {
     std::vector<double> times;
     for ([[maybe_unused]] auto iteration : state) {
         times.push_back(Milliseconds([&] {
-            game.Frames();
-            const RenderStats drawn = renderer.Draw();
+            const RenderStats drawn = DrawNextFrame(game, renderer);
             most = {std::max(most.triangles, drawn.triangles), std::max(most.drawCalls, drawn.drawCalls)};
         }));
     }
@@ -160,10 +164,7 @@ void GameChangeOfRestaurant(benchmark::State& state) {
     FinishRestaurant(game, plans.front());
     game.Launch();
     game.Wait(1s);
-    const auto frame = [&] {
-        game.Frames();
-        renderer.Draw();
-    };
+    const auto frame = [&] { DrawNextFrame(game, renderer); };
     for ([[maybe_unused]] auto iteration : state) {
         Loader::Instance()->LoadArea(plans.back().restaurant);
         double loading = 0;
@@ -174,6 +175,29 @@ void GameChangeOfRestaurant(benchmark::State& state) {
     FailOnExceptions(state, game);
 }
 BENCHMARK(GameChangeOfRestaurant)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The slowest frame of each panel's first opening, when its pictures are made.
+void GameFirstOpeningOfPanels(benchmark::State& state) {
+    const OffscreenContext context;
+    Renderer renderer;
+    Playtest game = OpenBusyRestaurant();
+    renderer.Draw();
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const char* button : {"UpgradeButton", "ShopButton", "StoreButton", "QuestButton", "SettingsButton"}) {
+            game.Tap(button);
+            double slowest = 0;
+            for (int frame = 0; frame < 30; ++frame) {
+                slowest = std::max(slowest, Milliseconds([&] { DrawNextFrame(game, renderer); }));
+            }
+            state.counters[button] = slowest;
+            game.Tap("Close");
+            game.Wait(1s);
+        }
+    }
+    state.counters["rssMb"] = ResidentMegabytes();
+    FailOnExceptions(state, game);
+}
+BENCHMARK(GameFirstOpeningOfPanels)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The bot plays. With the argument 1, a frame is drawn every few seconds.
 void GameFourHours(benchmark::State& state) {

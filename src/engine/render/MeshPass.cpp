@@ -16,8 +16,8 @@
 namespace engine {
 namespace {
 
-enum Option : unsigned { Instanced = 1, Shadowed = 2, Textured = 4, Blended = 8, Masked = 16 };
-constexpr std::array OptionNames{"INSTANCED", "SHADOWED", "TEXTURED", "BLENDED", "MASKED"};
+enum Option : unsigned { Instanced = 1, Shadowed = 2, Textured = 4, Blended = 8, Masked = 16, Fine = 32 };
+constexpr std::array OptionNames{"INSTANCED", "SHADOWED", "TEXTURED", "BLENDED", "MASKED", "FINE"};
 
 enum Unit { PatternUnit, ShadowUnit, MaskUnit };
 
@@ -27,19 +27,21 @@ constexpr size_t MostInstancedMeshes = 24;
 constexpr GLuint FirstInstanceAttribute = 4;
 /// What reaches no higher is ground.
 constexpr float GroundTop = 0.15f;
+/// A triangle with no longer edge is hardly wider than a shadow's soft rim, so its corners tell all about its shade.
+constexpr float LongestFineEdge = 0.45f;
 
 const std::initializer_list<gl::Attribute> VertexLayout{{3, GL_FLOAT, offsetof(Vertex, position)},
                                                         {3, GL_FLOAT, offsetof(Vertex, normal)},
                                                         {2, GL_FLOAT, offsetof(Vertex, uv)},
                                                         {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}};
 
-std::string Defines(unsigned options) {
+std::string Preamble(unsigned options) {
     std::string defines = fmt::format("#define LOWEST_EXPONENT {:.1f}\n#define HIGHEST_EXPONENT {:.1f}\n",
                                       ShadowMap::LowestExponent, ShadowMap::HighestExponent);
     for (size_t bit = 0; bit < OptionNames.size(); ++bit) {
         if (options >> bit & 1) defines += fmt::format("#define {}\n", OptionNames[bit]);
     }
-    return defines;
+    return defines + shaders::SunShare;
 }
 
 unsigned OptionsFor(const Surface& surface) {
@@ -49,6 +51,11 @@ unsigned OptionsFor(const Surface& surface) {
 
 bool DrawnAlike(const Surface& a, const Surface& b) {
     return a.material->texture == b.material->texture && a.Blended() == b.Blended() && a.paint == b.paint;
+}
+
+bool IsFine(Vec3 a, Vec3 b, Vec3 c) {
+    const auto isShort = [](Vec3 edge) { return glm::dot(edge, edge) <= LongestFineEdge * LongestFineEdge; };
+    return isShort(b - a) && isShort(c - b) && isShort(a - c);
 }
 
 /// Seen from above, what is higher hides what is lower, which then need not be shaded: so furniture comes first, then
@@ -75,16 +82,20 @@ void MeshPass::Draw(const View& view, std::span<const Surface> surfaces, const S
 
     stream.vertices.clear();
     stream.indices.clear();
+    fineIndices.clear();
     runs.clear();
     std::ranges::fill(streamed, 0);
     for (const Surface& surface : backdrop) Stream(view, surface, Gpu::Depth::Ignore);
     const size_t backdropRuns = runs.size();
     for (const Surface* surface : solid) Stream(view, *surface, Gpu::Depth::TestAndWrite);
     for (const Surface* surface : blended) Stream(view, *surface, Gpu::Depth::Test);
+    const size_t firstFine = stream.indices.size();
+    stream.indices.insert(stream.indices.end(), fineIndices.begin(), fineIndices.end());
     streamGeometry.Fill(stream.vertices, stream.indices);
 
     if (shadows) gl::BindTexture(ShadowUnit, shadows->Map());
     DrawRuns(view, shadows, std::span(runs).first(backdropRuns));
+    DrawFine(view, shadows, firstFine);
     DrawInstanced(view, shadows);
     DrawRuns(view, shadows, std::span(runs).subspan(backdropRuns));
 }
@@ -133,22 +144,28 @@ void MeshPass::Stream(const View& view, const Surface& surface, Gpu::Depth depth
     const Vec3 shift = surface.matrix[3];
     const glm::mat3 turnNormal = surface.material->lit ? NormalMatrix(surface.matrix) : glm::mat3(0);
     const bool tinted = surface.color != White;
+    const bool plainSolid = depth == Gpu::Depth::TestAndWrite && !surface.material->texture;
     const size_t firstVertex = stream.vertices.size();
     const size_t firstIndex = stream.indices.size();
     if (streamed.size() < mesh.vertices.size()) streamed.resize(mesh.vertices.size());
 
-    faces[*surface.mesh].ForEachSeen(surface.matrix, view.worldToClip, view.eye, [&](size_t first) {
-        for (const uint32_t index : std::span(mesh.indices).subspan(first, 3)) {
-            // What earlier meshes left here points before this one's first vertex.
-            if (streamed[index] <= firstVertex) {
-                const Vertex& vertex = mesh.vertices[index];
-                stream.vertices.push_back({turn * vertex.position + shift, turnNormal * vertex.normal,
-                                           vertex.uv + surface.material->textureOffset,
-                                           tinted ? Pack(Unpack(vertex.color) * surface.color) : vertex.color});
-                streamed[index] = static_cast<uint32_t>(stream.vertices.size());
-            }
-            stream.indices.push_back(streamed[index] - 1);
+    const auto placeOf = [&](size_t corner) {
+        const uint32_t index = mesh.indices[corner];
+        // What earlier meshes left here points before this one's first vertex.
+        if (streamed[index] <= firstVertex) {
+            const Vertex& vertex = mesh.vertices[index];
+            stream.vertices.push_back({turn * vertex.position + shift, turnNormal * vertex.normal,
+                                       vertex.uv + surface.material->textureOffset,
+                                       tinted ? Pack(Unpack(vertex.color) * surface.color) : vertex.color});
+            streamed[index] = static_cast<uint32_t>(stream.vertices.size());
         }
+        return streamed[index] - 1;
+    };
+    const auto at = [&](uint32_t place) { return stream.vertices[place].position; };
+    faces[*surface.mesh].ForEachSeen(surface.matrix, view.worldToClip, view.eye, [&](size_t first) {
+        const std::array places{placeOf(first), placeOf(first + 1), placeOf(first + 2)};
+        auto& indices = plainSolid && IsFine(at(places[0]), at(places[1]), at(places[2])) ? fineIndices : stream.indices;
+        for (const uint32_t place : places) indices.push_back(place);
     });
 
     if (stream.indices.size() == firstIndex) return;
@@ -171,6 +188,14 @@ void MeshPass::DrawRuns(const View& view, const ShadowMap* shadows, std::span<co
         Gpu::SetMode(run.depth, surface.Blended());
         gpu.DrawTriangles(run.firstIndex, run.endIndex - run.firstIndex);
     }
+}
+
+void MeshPass::DrawFine(const View& view, const ShadowMap* shadows, size_t firstIndex) {
+    if (fineIndices.empty()) return;
+    streamGeometry.Bind();
+    UseProgram(Fine, view, shadows);
+    Gpu::SetMode(Gpu::Depth::TestAndWrite, false);
+    gpu.DrawTriangles(firstIndex, fineIndices.size());
 }
 
 void MeshPass::DrawInstanced(const View& view, const ShadowMap* shadows) {
@@ -199,9 +224,10 @@ void MeshPass::DrawInstanced(const View& view, const ShadowMap* shadows) {
 }
 
 const gl::Program& MeshPass::UseProgram(unsigned options, const View& view, const ShadowMap* shadows) {
-    if (shadows) options |= Shadowed;
+    // Without shadows a fragment has nothing to decide, so one program serves triangles of every size.
+    options |= shadows ? Shadowed : Fine;
     if (!programs.contains(options)) {
-        programs.try_emplace(options, shaders::MeshVertex, shaders::MeshFragment, Defines(options));
+        programs.try_emplace(options, shaders::MeshVertex, shaders::MeshFragment, Preamble(options));
     }
     const gl::Program& program = programs.at(options);
     program.Use();

@@ -45,6 +45,7 @@ private:
     void PickInstanced();
     void Stream(const View& view, const Surface& surface, Gpu::Depth depth);
     void DrawRuns(const View& view, const ShadowMap* shadows, std::span<const Run> some);
+    void DrawFine(const View& view, const ShadowMap* shadows, size_t firstIndex);
     void DrawInstanced(const View& view, const ShadowMap* shadows);
     /// Compiles each combination of options when it is first needed.
     const gl::Program& UseProgram(unsigned options, const View& view, const ShadowMap* shadows);
@@ -63,6 +64,8 @@ private:
     std::vector<Instance> instances;
     Mesh stream;
     std::vector<Run> runs;
+    /// The small, plain, solid triangles, which are most. They have a cheaper shader, and go at the end of the stream.
+    std::vector<uint32_t> fineIndices;
     /// For each vertex of the mesh being streamed, one more than its place in the stream.
     std::vector<uint32_t> streamed;
 };

@@ -96,7 +96,8 @@ void AddRenderer(std::vector<Surface>& surfaces, const MeshRenderer& renderer) {
     surface.stamp =
         (owner.Id() * Prime + reinterpret_cast<uintptr_t>(renderer.mesh.get())) * Prime + owner->PoseVersion();
     for (const Ref<PaintableTexture>& paint : PaintableTexture::Shown()) {
-        if (paint->Owner() == owner) surface.paint = &*paint;
+        // A mask from which nothing is erased need not be looked at.
+        if (paint->Owner() == owner && paint->FractionLeft() < 1) surface.paint = &*paint;
     }
 }
 

@@ -3,9 +3,26 @@
 // Every fragment shader answers a premultiplied colour.
 namespace engine::shaders {
 
+/// Stands before both of a mesh's shaders.
+inline constexpr const char* SunShare = R"(
+uniform highp sampler2D shadowMap;
+
+// Forgives the rounding in the shadow map.
+const float ShadowSlack = 1.03;
+
+float SunShare(vec3 shadowAt) {
+#ifdef SHADOWED
+    float exponent = clamp(shadowAt.z, LOWEST_EXPONENT, HIGHEST_EXPONENT);
+    return min(textureLod(shadowMap, shadowAt.xy, 0.0).r * exp2(exponent) * ShadowSlack, 1.0);
+#else
+    return 1.0;
+#endif
+}
+)";
+
 /// Takes a `Vertex`, which is in the world unless INSTANCED; one without a normal is unlit. The light is worked out for
-/// each vertex, and a fragment only decides how much of the sun reaches it. Options: INSTANCED, SHADOWED, TEXTURED,
-/// BLENDED, MASKED.
+/// each vertex, and a fragment only decides how much of the sun reaches it; for FINE triangles, not even that.
+/// Options: INSTANCED, SHADOWED, TEXTURED, BLENDED, MASKED, FINE.
 inline constexpr const char* MeshVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -43,6 +60,9 @@ void main() {
     inShade = paint.rgb * (lit ? ambient * (mix(Bounce, vec3(1.0), n.y * 0.5 + 0.5) + fill) : vec3(1.0));
     sunlight = paint.rgb * sun * max(dot(n, towardsSun), 0.0);
     shadowAt = (worldToShadow * world).xyz;
+#ifdef FINE
+    inShade += sunlight * SunShare(shadowAt);
+#endif
     textureAt = uv;
     maskAt = (worldToMask * world).xy;
     opacity = paint.a;
@@ -50,23 +70,17 @@ void main() {
 )";
 
 inline constexpr const char* MeshFragment = R"(
-uniform highp sampler2D shadowMap;
 uniform sampler2D pattern, mask;
 in vec3 inShade, sunlight, shadowAt;
 in vec2 textureAt, maskAt;
 in float opacity;
 out vec4 result;
 
-// Forgives the rounding in the shadow map.
-const float ShadowSlack = 1.03;
-
 void main() {
-    float sunShare = 1.0;
-#ifdef SHADOWED
-    float exponent = clamp(shadowAt.z, LOWEST_EXPONENT, HIGHEST_EXPONENT);
-    sunShare = min(texture(shadowMap, shadowAt.xy).r * exp2(exponent) * ShadowSlack, 1.0);
+    vec4 color = vec4(inShade, 1.0);
+#ifndef FINE
+    color.rgb += sunlight * SunShare(shadowAt);
 #endif
-    vec4 color = vec4(inShade + sunlight * sunShare, 1.0);
 #ifdef TEXTURED
     color *= texture(pattern, textureAt);
 #endif

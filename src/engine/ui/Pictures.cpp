@@ -6,31 +6,46 @@
 namespace engine {
 namespace {
 
-/// Resamples the rows to `width` and writes them as columns, so that two passes do both directions.
-std::vector<Color> SqueezeAndTranspose(const std::vector<Color>& source, IVec2 size, int width) {
-    std::vector<Color> result(static_cast<size_t>(width * size.y), Transparent);
-    const float step = static_cast<float>(size.x) / static_cast<float>(width);
+/// How much of which old row or column goes into a new one.
+struct Tap {
+    size_t source;
+    float weight;
+};
+
+/// For each of the `count` new rows or columns.
+std::vector<std::vector<Tap>> Taps(int sourceCount, int count) {
+    std::vector<std::vector<Tap>> taps(static_cast<size_t>(count));
+    const float step = static_cast<float>(sourceCount) / static_cast<float>(count);
     const float reach = std::max(step, 1.f) / 2;
-    for (int x = 0; x < width; ++x) {
-        const float middle = (static_cast<float>(x) + 0.5f) * step;
+    for (size_t i = 0; i < taps.size(); ++i) {
+        const float middle = (static_cast<float>(i) + 0.5f) * step;
         const float from = std::max(middle - reach, 0.f);
-        const float to = std::min(middle + reach, static_cast<float>(size.x));
-        for (int column = static_cast<int>(from); static_cast<float>(column) < to; ++column) {
-            const float left = static_cast<float>(column);
-            const float weight = (std::min(to, left + 1) - std::max(from, left)) / (to - from);
-            for (int y = 0; y < size.y; ++y) {
-                Color& sum = result[static_cast<size_t>(x * size.y + y)];
-                sum = sum + source[static_cast<size_t>(y * size.x + column)] * weight;
-            }
+        const float to = std::min(middle + reach, static_cast<float>(sourceCount));
+        for (auto source = static_cast<size_t>(from); static_cast<float>(source) < to; ++source) {
+            const auto edge = static_cast<float>(source);
+            taps[i].push_back({source, (std::min(to, edge + 1) - std::max(from, edge)) / (to - from)});
         }
     }
-    return result;
+    return taps;
 }
 
-std::vector<Color> Scaled(const Texture& picture, IVec2 size) {
-    std::vector<Color> colors(picture.Pixels().size());
-    std::ranges::transform(picture.Pixels(), colors.begin(), Unpack);
-    return SqueezeAndTranspose(SqueezeAndTranspose(colors, picture.Size(), size.x), {picture.Size().y, size.x}, size.y);
+/// Calls `emit` with each pixel of the picture at the new size, in order. It holds only one row meanwhile.
+template <class Emit>
+void Scale(const Texture& picture, IVec2 size, Emit emit) {
+    const auto across = Taps(picture.Size().x, size.x);
+    std::vector<Color> row(static_cast<size_t>(picture.Size().x));
+    for (const std::vector<Tap>& down : Taps(picture.Size().y, size.y)) {
+        std::ranges::fill(row, Transparent);
+        for (const Tap& tap : down) {
+            const std::span<const Rgba8> source = picture.Pixels().subspan(tap.source * row.size());
+            for (size_t x = 0; x < row.size(); ++x) row[x] = row[x] + Unpack(source[x]) * tap.weight;
+        }
+        for (const std::vector<Tap>& taps : across) {
+            Color sum = Transparent;
+            for (const Tap& tap : taps) sum = sum + row[tap.source] * tap.weight;
+            emit(sum);
+        }
+    }
 }
 
 std::vector<Color> BlurAndTranspose(const std::vector<Color>& source, IVec2 size) {
@@ -51,7 +66,7 @@ Vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
 Texture Resampled(const Texture& picture, IVec2 size) {
     if (size == picture.Size()) return picture;
     Texture result(size);
-    std::ranges::transform(Scaled(picture, size), result.Pixels().begin(), Pack);
+    Scale(picture, size, [next = result.Pixels().begin()](Color color) mutable { *next++ = Pack(color); });
     return result;
 }
 
@@ -62,7 +77,9 @@ Texture Doubled(const Texture& picture) {
         return BlurAndTranspose(BlurAndTranspose(colors, size), {size.y, size.x});
     };
     // The first blur takes away the steps of the original's pixels; the second shows where the edges are.
-    const std::vector<Color> enlarged = Scaled(picture, size);
+    std::vector<Color> enlarged;
+    enlarged.reserve(static_cast<size_t>(size.x * size.y));
+    Scale(picture, size, [&](Color color) { enlarged.push_back(color); });
     const std::vector<Color> smooth = blurred(enlarged);
     const std::vector<Color> soft = blurred(blurred(smooth));
 

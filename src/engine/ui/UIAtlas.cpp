@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Application.h"
 #include "engine/base/Error.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Pictures.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int Padding = 1;
 constexpr int LargestEntry = UIAtlas::PageSize - 2 * Padding;
 constexpr int ShelfStep = 8;
+/// A page that holds this many screens seldom fills up.
+constexpr int ScreensPerPage = 4;
 /// Letter sizes and outlines are kept in quarters of a pixel.
 constexpr float Quarters = 4;
 /// A sprite that is drawn larger than this is made again at twice its size, unless it is large already.
@@ -43,15 +46,13 @@ bool IsHollow(const Texture& picture, Vec2 borderShare) {
 }  // namespace
 
 UIAtlas::UIAtlas(Fonts& fonts, UIMesher::ModelPhotographer photographer)
-    : fonts(fonts), photographer(std::move(photographer)) {
-    OpenPage();
-}
+    : fonts(fonts), photographer(std::move(photographer)) {}
 
 void UIAtlas::BeginFrame() {
     if (pageCount <= pagesNeeded) return;
     entries.clear();
     pageCount = pagesNeeded = 0;
-    OpenPage();
+    page.reset();
 }
 
 void UIAtlas::EndFrame() {
@@ -138,24 +139,27 @@ UIAtlas::Entry UIAtlas::Store(const Texture& picture) {
         }
     }
     page->ApplyRows(corner.y - Padding, size.y + 2 * Padding);
-    return {{page, Vec2(corner) / Vec2(PageSize), Vec2(corner + size) / Vec2(PageSize)}, size};
+    return {{page, Vec2(corner) / Vec2(page->Size()), Vec2(corner + size) / Vec2(page->Size())}, size};
 }
 
 IVec2 UIAtlas::Reserve(IVec2 size) {
     const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+    if (!page) OpenPage(height);
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) {
         return s.height >= height && s.height <= height + height / 3 && s.next.x + size.x <= PageSize;
     });
     if (shelf == shelves.end()) {
         const int top = shelves.empty() ? 0 : shelves.back().next.y + shelves.back().height;
-        if (top + height > PageSize) OpenPage();
+        if (top + height > page->Size().y) OpenPage(height);
         shelf = shelves.insert(shelves.end(), {{0, shelves.empty() ? 0 : top}, height});
     }
     return std::exchange(shelf->next, shelf->next + IVec2(size.x, 0));
 }
 
-void UIAtlas::OpenPage() {
-    page = std::make_shared<Texture>(IVec2(PageSize));
+void UIAtlas::OpenPage(int leastHeight) {
+    constexpr int Half = PageSize / 2;
+    const bool halfWillDo = leastHeight <= Half && Screen::Width() * Screen::Height() <= PageSize * Half / ScreensPerPage;
+    page = std::make_shared<Texture>(IVec2(PageSize, halfWillDo ? Half : PageSize));
     shelves.clear();
     ++pageCount;
 }

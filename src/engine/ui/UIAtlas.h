@@ -22,6 +22,7 @@ public:
         bool hollow = false;
     };
 
+    /// On a small screen a page is half as high.
     static constexpr int PageSize = 2048;
 
     UIAtlas(Fonts& fonts, UIMesher::ModelPhotographer photographer);
@@ -54,7 +55,7 @@ private:
     Texture Produce(const SpriteSource& sprite, int density);
     Entry Store(const Texture& picture);
     IVec2 Reserve(IVec2 size);
-    void OpenPage();
+    void OpenPage(int leastHeight);
 
     Fonts& fonts;
     UIMesher::ModelPhotographer photographer;
