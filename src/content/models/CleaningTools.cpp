@@ -68,7 +68,7 @@ Ref<Object> MakeCleanBotModel() {
     const Ref<Object> bot = MeshObject("CleanBot", SculptCleanBot, Shadow::Blob);
     AddPart(bot, "Brush0", {-0.45f, 0.05f, 0.48f}, "CleanBotBrush", SculptBrush);
     AddPart(bot, "Brush1", {0.45f, 0.05f, 0.48f}, "CleanBotBrush", SculptBrush);
-    AddPart(bot, "Light", {0, 0.95f, 0}, "CleanBotLight", [](MeshBuilder& mesh) { mesh.Sphere({}, 0.14f, White, 8); });
+    AddPart(bot, "Light", {0, 0.95f, 0}, "CleanBotLight", [](MeshBuilder& mesh) { mesh.Sphere({}, 0.14f, Orange, 8); });
     return bot;
 }
 

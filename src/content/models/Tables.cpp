@@ -164,11 +164,11 @@ void Upholster(MeshBuilder& mesh, const std::vector<Vec2>& outline, float thickn
 
 void DinerChair(MeshBuilder& mesh, const Palette& palette) {
     Legs(mesh, {0.21f, 0.34f, 0.21f}, 0.06f, 0.04f, palette.trim);
-    Cushion(mesh, {{0, 0.31f, 0}}, {0.62f, SeatHeight - 0.31f, 0.6f}, palette.primary);
+    Cushion(mesh, {{0, 0.31f, 0}}, {0.62f, SeatHeight - 0.31f, 0.6f}, palette.secondary);
     Backrest(mesh, Shouldered(0.62f, -0.08f, 0.55f, 0.13f), 0.14f, palette.primary);
-    Upholster(mesh, {{-0.17f, 0.55f}, {0, 0.08f}, {0.17f, 0.55f}}, 0.14f, palette.surface);
+    Upholster(mesh, {{-0.09f, 0.55f}, {-0.09f, 0}, {0.09f, 0}, {0.09f, 0.55f}}, 0.14f, palette.surface);
     mesh.Group({{0, SeatHeight, -0.24f}, {-8, 0, 0}}, [&] {
-        mesh.Plane({{0, 0.55f + Skin, -0.07f}}, {0.34f, 0.14f}, palette.surface);
+        mesh.Plane({{0, 0.55f + Skin, -0.07f}}, {0.18f, 0.14f}, palette.surface);
     });
 }
 

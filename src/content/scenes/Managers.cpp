@@ -1,4 +1,5 @@
 #include "content/models/Items.h"
+#include "content/scenes/Daylight.h"
 #include "content/scenes/Manager.h"
 #include "content/scenes/RestaurantScene.h"
 #include "content/screens/IncomeEffects.h"
@@ -9,8 +10,6 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
-#include "engine/render/Camera.h"
-#include "progression/meta/NightManager.h"
 #include "progression/retention/RateUsManager.h"
 #include "progression/upgrades/CleanBotUpgradeManager.h"
 #include "progression/upgrades/CleanersUpgradeManager.h"
@@ -41,7 +40,8 @@ void AddGameManager(Site& site) {
     game->cleanBlockParticleVFX = OneShotEffect(Effect::Sparkle);
     game->puffVFX = OneShotEffect(Effect::Puff);
     using enum ServiceType;
-    for (const ServiceType item : {Hamber, Fish, Pizza, Coffe, Spray, ExtraFoodSoda, ExtraFoodDonut, ExtraFoodFrenchFries}) {
+    for (const ServiceType item :
+         {Hamber, Fish, Pizza, Coffe, Spray, ExtraFoodSoda, ExtraFoodDonut, ExtraFoodFrenchFries}) {
         game->producerItems.push_back({item, ItemTemplate(item, site.theme), ItemIcon(item, site.theme)});
     }
 }
@@ -80,13 +80,6 @@ void AddDishes(Ref<Object> parent, const std::vector<FoodType>& foods) {
         dishes->foods.push_back({food, [food] { return MakeMealModel(food); }});
         dishes->vipFoods.push_back({food, [food] { return MakeMealModel(food, true); }});
     }
-}
-
-void AddDaylight(Ref<Object> parent) {
-    const auto sun = AddManager<Light>(parent, "Sun");
-    sun->Owner()->SetEuler({55, 35, 0});
-    sun->color = Rgb(0xfff4e0);
-    AddManager<NightManager>(parent, "NightManager")->outdoorLight = sun;
 }
 
 }  // namespace

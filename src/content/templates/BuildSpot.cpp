@@ -58,6 +58,17 @@ std::pair<Ref<Image>, Ref<Text>> AddBadge(Ref<Object> parent, std::string name, 
     return {pill, AddCaption(pill->Owner(), "Price", {{30, 0}, {124, 66}}, "")};
 }
 
+void SculptPileDirt(MeshBuilder& mesh) {
+    constexpr int Lobes = 7;
+    const Vec3 flat{1, 0.12f, 1};
+    mesh.Dome({.scale = flat}, 1.2f, DirtBrown.Shaded(1.25f), 10);
+    for (int i = 0; i < Lobes; ++i) {
+        const Vec3 outwards = AngleAxis(360.0f * static_cast<float>(i) / Lobes, AxisY) * AxisZ;
+        mesh.Dome({outwards * 0.95f, {}, flat}, i % 2 ? 0.5f : 0.65f, DirtBrown.Shaded(i % 3 ? 1.4f : 1.55f), 8);
+        mesh.Dome({outwards * (i % 2 ? 1.7f : 1.85f), {}, flat}, 0.13f, DirtBrown.Shaded(1.4f), 5);
+    }
+}
+
 void AddTrashPile(Site& site, const Piece& piece, Ref<Block> block) {
     block->preBuilder = block->Owner()->AddChild("PileSite");
     const Ref<Object> heap = block->preBuilder->AddChild("Heap");
@@ -71,12 +82,7 @@ void AddTrashPile(Site& site, const Piece& piece, Ref<Block> block) {
     pile->parentBlock = block;
     for (int i = 0; i < PilePieces; ++i) pile->GenerateTrash();
 
-    heap->Attach(MeshObject(
-        "PileDirt",
-        [](MeshBuilder& mesh) {
-            mesh.Dome({.scale = {1, 0.08f, 1}}, 1.45f, DirtBrown, 12);
-        },
-        Shadow::None));
+    heap->Attach(MeshObject("PileDirt", SculptPileDirt, Shadow::None));
     AddPointer(heap, "PilePointer")->SetActive(true);
     LendVacuumAt(block->Owner(), heap);
 }
@@ -94,7 +100,7 @@ Ref<Builder> AddBuildSpot(Ref<Block> block, const SpotStyle& style, int cost, Pa
     const Ref<Object> decal = AddFloorDecal(spot, "Decal", AxisY * DecalHeight, Vec2(DecalSize));
     decal->SetLocalScale(decal->LocalScale() * (style.width * 100 / DecalSize));
     const Ref<Object> face = AddGroup(decal, "Face", {{}, Vec2(DecalSize)});
-    AddPlate(face, "Shade", {{}, Vec2(DecalSize - 14)}, Rgb(0x1b4f8f, 0.72f));
+    AddPlate(face, "Shade", {{}, Vec2(DecalSize - 14)}, Rgb(0x3f7cc0, 0.85f));
     const auto progress = AddPlate(face, "Progress", {{}, Vec2(DecalSize - 14)}, MoneyGreen.WithAlpha(0.85f));
     progress->fillMode = Image::FillMode::Vertical;
     progress->SetFill(0);

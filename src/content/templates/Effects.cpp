@@ -145,11 +145,6 @@ std::vector<ParticleStyle> LayersOf(Effect effect) {
                      .speed = {0.4f, 1}, .lifetime = {0.35f, 0.55f}, .size = {0.35f, 0.6f}, .spin = {-120, 120},
                      .endScale = 0.2f}};
         case Effect::Strength: return {Rising(Flame, true)};
-        case Effect::MoneyRain:
-            // It starts anywhere over the screen, so it does not matter where on the canvas it stands.
-            return {{.sprite = Sprite::Emoji("💵"), .rate = 14, .loops = true, .area = {600, 1000, 0}, .spread = 180,
-                     .speed = {40, 120}, .lifetime = {1.1f, 1.7f}, .size = {80, 130}, .spin = {-140, 140}, .gravity = 700,
-                     .drag = 1}};
         case Effect::Footprints: break;
     }
     return {{.sprite = Footprint(), .facing = Facing::Ground, .colors = {Rgb(0x9a7440, 0.55f)}, .lifetime = {4, 4},

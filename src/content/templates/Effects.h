@@ -17,7 +17,6 @@ enum class Effect {
     LevelUp,
     SpeedTrail,  ///< Loops.
     Strength,    ///< Loops.
-    MoneyRain,   ///< Loops, on a screen canvas.
     Footprints,  ///< Only what is emitted by hand.
 };
 

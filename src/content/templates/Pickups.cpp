@@ -60,7 +60,8 @@ Ref<MoneyGenerator> AddMoneyPile(Ref<Object> parent, std::string name, Vec3 at, 
     generator->cellYSize = NoteHeight;
     generator->target = pile->AddChild("Pillars", AxisY * (NoteHeight / 2));
     // A note lies as far from its pillar as the pillar from the middle.
-    for (const float z : {-0.115f, 0.115f}) generator->target->AddChild("Pillar", AxisZ * z);
+    generator->colsSpace = 0.115f;
+    for (int i = 0; i < 2; ++i) generator->target->AddChild("Pillar");
     return generator;
 }
 

@@ -180,7 +180,8 @@ Ref<BarCleanerRequestHandler> AddSprayTray(const Piece& piece, Ref<Object> build
     const Vec3 top{0, 0.16f, -0.9f};
     const Ref<Object> tray = building->AddChild("SprayTray");
     tray->Attach(MeshObject(Themed("SprayTray", theme), [&](MeshBuilder& mesh) {
-        mesh.RoundedBox({{0, top.y / 2, top.z}}, {2.6f, top.y, 0.62f}, 0.05f, PaletteOf(theme).wood);
+        mesh.RoundedBox({{0, top.y / 2, top.z}}, {2.6f, top.y, 0.62f}, 0.05f, PaletteOf(theme).trim);
+        mesh.Plane({{0, top.y + 0.002f, top.z}}, {2.44f, 0.46f}, Rgb(0x22bfb0));
     }));
 
     const auto sprays =

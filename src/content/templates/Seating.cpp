@@ -22,6 +22,8 @@ namespace {
 /// How far beyond the furniture one can still clear and wash it.
 constexpr float Reach = 0.65f;
 constexpr float ChairDepth = 0.4f;
+/// Degrees. Guests who sat squarely would show no face.
+constexpr float TurnToCamera = 24;
 
 /// A round sign over the table, hidden at first. Answers its canvas.
 Ref<Object> AddSign(Ref<Object> table, std::string name, Color rim) {
@@ -115,7 +117,7 @@ Seating AddTable(Ref<Object> parent, Theme theme, int places, int vipLevel) {
     table.root->Attach(MakeTableModel(theme, places, vipLevel));
     for (int i = 0; i < places; ++i) {
         const auto [seat, yaw] = ChairOf(i, places);
-        const auto place = AddPlace(table, seat, yaw);
+        const auto place = AddPlace(table, seat, yaw + std::copysign(TurnToCamera, yaw));
         place->chair = AddOnUprightHinge(table.root, MakeChairModel(theme, vipLevel), seat, yaw);
         AddMeal(place, table.root, {std::copysign(0.42f, seat.x), TableHeight + 0.015f, seat.z}, yaw);
     }

@@ -98,7 +98,7 @@ void Eat(float time, Joints joints) {
     Sit(time, joints);
     const float bite = Swing(time, 1.1f);
     joints[Trunk].euler.x = 5 + std::abs(bite) * 4;
-    joints[Head].euler = {Swing(time, 4.4f) * 4 - 4, bite * 7, 0};
+    joints[Head].euler = {Swing(time, 4.4f) * 4 - 18, bite * 7 + Swing(time, 0.17f) * 18, 0};
     const auto feed = [](float lift) { return Limb{88 + Clamp01(lift) * 30, 0, 5 + Clamp01(lift) * 22}; };
     SetArms(joints, feed(-bite), feed(bite));
     StretchArms(joints, 1.15f);

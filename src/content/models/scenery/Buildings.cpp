@@ -1,9 +1,11 @@
 #include "content/models/scenery/Emblems.h"
+#include "content/models/scenery/Movements.h"
 #include "content/models/scenery/Props.h"
 
 namespace content::scenery {
 namespace {
 
+constexpr std::array RoofTiles{Terracotta, Rgb(0xb5573f), Rgb(0xe8945a)};
 constexpr std::array Plasters{Rgb(0xf7c96b), Rgb(0xf2a08a), Rgb(0xfaebcb), Rgb(0xa9d3c0), Rgb(0xe58660), Rgb(0xb3cdec)};
 constexpr std::array Shutters{Rgb(0x2f9e58), Rgb(0x2f7f8a), Rgb(0xd9503a)};
 
@@ -57,7 +59,7 @@ void Townhouse(MeshBuilder& b, PropLook look) {
     const Color plaster = Pick(Plasters, look.variant), shutters = Pick(Shutters, look.variant);
     Slab(b, Vec3(0), size, plaster);
     Slab(b, Vec3(0), {size.x + 0.02f, 0.5f, size.z + 0.02f}, Stone);
-    EavesRoof(b, size, 1.7f, plaster, Terracotta.Shaded(look.variant % 2 ? 0.92f : 1));
+    EavesRoof(b, size, 1.7f, plaster, Pick(RoofTiles, look.variant));
     Slab(b, {2, size.y, 1}, {0.7f, 2.2f, 0.7f}, plaster.Shaded(0.9f));
     DressFaces(b, size, [&](int face) {
         if (face != 0) return ShutteredWindow(b, {0, 4.1f, 0}, shutters, false);
@@ -75,8 +77,8 @@ void Townhouse(MeshBuilder& b, PropLook look) {
 /// Few triangles, for the distance.
 void FarHouse(MeshBuilder& b, PropLook look) {
     const Vec3 size{6.5f, 4 + static_cast<float>(look.variant % 3), 5.5f};
-    const Color roof =
-        look.theme == Theme::Piazza ? Terracotta : Pick(std::array{Terracotta, Rgb(0x6d8fb8)}, look.variant);
+    const Color roof = look.theme == Theme::Piazza ? Pick(RoofTiles, look.variant)
+                                                   : Pick(std::array{Terracotta, Rgb(0x6d8fb8)}, look.variant);
     Slab(b, Vec3(0), size, Pick(Plasters, look.variant));
     b.Group({{0, size.y, 0}, Vec3(0), {size.x, 1, size.z}}, [&] {
         b.Cone({{0, 0.9f, 0}, {0, 45, 0}}, 0.8f, 0.15f, 1.8f, roof, 4);
@@ -129,15 +131,19 @@ void Cottage(MeshBuilder& b, PropLook look) {
 void Windmill(MeshBuilder& b, PropLook) {
     b.Cone({{0, 2.8f, 0}}, 2.1f, 1.3f, 5.6f, Chalk, 8).Cone({{0, 6.4f, 0}}, 1.6f, 0, 1.7f, Terracotta, 8);
     b.Group({{0, 0, -2.08f}, {8, 0, 0}}, [&] { Door(b, 0, DarkTimber, Timber); });
-    b.Group({{0, 5.2f, -1.9f}, {-80, 0, 0}}, [&] {
-        b.Sphere({}, 0.35f, DarkTimber, 6);
-        b.Group({Vec3(0), {0, 35, 0}}, [&] {
-            Around(b, Vec3(0), 4, [&](int) {
-                b.Box({{0, 0, 1.8f}}, {0.14f, 0.14f, 3.6f}, DarkTimber)
-                    .Box({{0.45f, 0, 2.2f}}, {0.8f, 0.05f, 2.6f}, Stone);
-            });
-        });
+}
+
+void Sails(MeshBuilder& b) {
+    b.Sphere({}, 0.35f, DarkTimber, 6);
+    Around(b, Vec3(0), 4, [&](int) {
+        b.Box({{0, 0, 1.8f}}, {0.14f, 0.14f, 3.6f}, DarkTimber).Box({{0.45f, 0, 2.2f}}, {0.8f, 0.05f, 2.6f}, Stone);
     });
+}
+
+void AddSails(Ref<Object> windmill) {
+    const Ref<Object> sails = windmill->Attach(MeshObject("Sails", Sails, Shadow::None), {0, 5.2f, -1.9f});
+    sails->SetLocalEuler({-80, 0, 0});
+    sails->Add<Whirl>();
 }
 
 void BeachHut(MeshBuilder& b, PropLook look) {
@@ -183,7 +189,7 @@ constexpr PropKind Kinds[]{
     {"farHouse", FarHouse, 6, {6.5f, 5.5f}},
     {"bellTower", BellTower, 1, {3.8f, 3.8f}},
     {"cottage", Cottage, 3, {6, 5}},
-    {"windmill", Windmill, 1, {4, 4}},
+    {"windmill", Windmill, 1, {4, 4}, Shadow::Cast, AddSails},
     {"beachHut", BeachHut, 5, {2.8f, 2.8f}},
     {"lighthouse", Lighthouse, 1, {4, 4}},
     {"marketStall", MarketStall, 2, {2.7f, 1.3f}},

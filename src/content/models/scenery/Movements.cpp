@@ -17,6 +17,11 @@ void Sway::OnFrame() {
 
 void SetAfloat(Ref<Object> model) { model->Add<Sway>()->tilt = {0.8f, 2.5f, 3}; }
 
+void Whirl::OnFrame() {
+    constexpr float DegreesPerSecond = 25;
+    Owner()->Rotate(AxisY, DegreesPerSecond * Time::Delta());
+}
+
 void Traffic::OnFrame() {
     constexpr float Speed = 6, StreetLength = 132;
     Vec3 at = Owner()->LocalPosition() - Owner()->LocalRotation() * AxisZ * (Speed * Time::Delta());

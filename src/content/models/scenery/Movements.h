@@ -23,6 +23,12 @@ private:
 /// Rocks a model that floats.
 void SetAfloat(Ref<Object> model);
 
+/// Turns slowly about its own y.
+class Whirl final : public Component {
+private:
+    void OnFrame() override;
+};
+
 /// Drives along the street, which runs along x, the way that it faces. It starts over where nobody can see it.
 class Traffic final : public Component {
 private:

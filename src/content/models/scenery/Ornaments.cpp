@@ -96,7 +96,7 @@ void TurnOnFountain(Ref<Object> fountain) {
                   .fadesOut = false};
 }
 
-/// The restaurant's emblem in a ring of coloured stones, let into the floor.
+/// The restaurant's emblem in two coloured rings, let into the floor. Dashes would pass for a place to stand on.
 void Medallion(MeshBuilder& b, PropLook look) {
     constexpr int Stones = 20;
     constexpr float Coat = 0.001f;
@@ -104,8 +104,9 @@ void Medallion(MeshBuilder& b, PropLook look) {
     const std::vector<Vec2> rim = Oval(Vec2(0), Vec2(1.5f), Stones);
     for (int i = 0; i < Stones; ++i) {
         const Vec2 from = Pick(rim, i), to = Pick(rim, i + 1);
-        b.Polygon({AxisY * Coat}, {from, to, to * 0.8f, from * 0.8f},
-                  Lerp(i % 2 ? palette.primary : palette.secondary, Chalk, 0.35f));
+        b.Polygon({AxisY * Coat}, {from, to, to * 0.92f, from * 0.92f}, Lerp(palette.primary, Chalk, 0.45f));
+        b.Polygon({AxisY * Coat}, {from * 0.92f, to * 0.92f, to * 0.8f, from * 0.8f},
+                  Lerp(palette.secondary, Chalk, 0.45f));
     }
     b.Polygon({AxisY * Coat}, Oval(Vec2(0), Vec2(1.2f), Stones), Chalk);
     b.Group({AxisY * Coat, Vec3(0), {1, 0.15f, 1}}, [&] {

@@ -82,6 +82,12 @@ void FlowerBed(MeshBuilder& b, PropLook look) {
     Blooms(b, {0, 0.56f, -0.05f}, {2.4f, 0.8f}, 13, look.variant);
 }
 
+/// Low enough to walk through.
+void Wildflowers(MeshBuilder& b, PropLook look) {
+    Around(b, Vec3(0), 3, [&](int i) { b.Dome({AxisZ * 0.28f, Vec3(0), {1, 0.45f, 1}}, 0.34f, Pick(Greens, i), 6); });
+    Blooms(b, {0, 0.2f, 0}, {0.8f, 0.8f}, 6, look.variant);
+}
+
 void PottedPlant(MeshBuilder& b, PropLook look) {
     const Color pot =
         look.theme == Theme::Diner || look.theme == Theme::Seaside ? PaletteOf(look.theme).primary : Terracotta;
@@ -132,6 +138,7 @@ constexpr PropKind Kinds[]{
     {"palm", Palm, 3, {0.5f, 0.5f}},
     {"bush", Bush, 5, {1.4f, 1}},
     {"flowerBed", FlowerBed, 5, {3, 1.3f}},
+    {"wildflowers", Wildflowers, 5, Vec2(0), Shadow::None},
     {"pottedPlant", PottedPlant, 3, {0.7f, 0.7f}},
     {"rocks", Rocks, 2, {1.8f, 1.4f}},
     {"pond", Pond, 1, {5, 6.8f}},

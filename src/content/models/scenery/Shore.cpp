@@ -22,6 +22,15 @@ void Picnic(MeshBuilder& b, PropLook look) {
     });
 }
 
+/// With a beach ball beside it.
+void Towel(MeshBuilder& b, PropLook look) {
+    Divide(2, 0.29f, [&](int i, float z, float width) {
+        b.Plane({{0, 0.003f, z - 1}}, {1.1f, width}, i % 2 ? White : Pick(std::array{Rose, Mint, Lemon}, look.variant));
+    });
+    b.Group({{0.95f, 0.26f, 0.5f}, {30, 0, 25}},
+            [&] { Around(b, Vec3(0), 3, [&](int i) { b.Sphere({AxisZ * 0.02f}, 0.26f, Pick(Brights, i), 6); }); });
+}
+
 void Surfboards(MeshBuilder& b, PropLook) {
     Spread(3, -0.65f, 0.65f, [&](int i, float x) {
         b.Group({{x, 0.9f, 0}, {10, 0, -x * 12}}, [&] {
@@ -79,6 +88,7 @@ void Islet(MeshBuilder& b, PropLook) {
 
 constexpr PropKind Kinds[]{
     {"picnic", Picnic, 4},
+    {"towel", Towel, 3},
     {"surfboards", Surfboards, 1, {2, 0.5f}},
     {"sandcastle", Sandcastle, 1, {1.3f, 1.3f}},
     {"shell", Shell, 3, Vec2(0), Shadow::None},
