@@ -20,8 +20,10 @@
 namespace playtest::errands {
 namespace {
 
-/// Small favours and tips are not worth a longer way.
+/// Tips are not worth a longer way.
 constexpr float ShortWay = 7;
+/// From further off, the guest would be gone before the dish came.
+constexpr float WayToAWaitingGuest = 22;
 constexpr int PileWorthTaking = 6;
 
 int Carried(ServiceType type) {
@@ -53,9 +55,9 @@ Ref<TakerGiver> OrderToServe(const Bot& bot) {
     return bot.Nearest(bot.Sees().containers, [&](Ref<TakerGiver> taker) {
         if (!CanServe(bot, taker)) return false;
         if (Carried(taker->serviceType) > 0) return true;
-        // An order table's guest does not wait long. The bar cleaner and the toilets are idle until they are served.
+        // The bar cleaner and the toilets are idle until they are served, so they are worth any way.
         const bool isForGuest = taker->serviceType == ServiceType::Hamber || taker->serviceType == ServiceType::Fish;
-        return isForGuest ? bot.DistanceTo(taker->Position()) < 2 * ShortWay : taker->IsEmpty();
+        return isForGuest ? bot.DistanceTo(taker->Position()) < WayToAWaitingGuest : taker->IsEmpty();
     });
 }
 
