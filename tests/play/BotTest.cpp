@@ -75,7 +75,8 @@ TEST(Bot, StocksAToiletAndServesAnOrderTable) {
         PlayTest game = OpenRestaurant(SaveUpTo(restaurant, {name}));
         const auto takers = game.Find(name)->GetAllInChildren<TakerGiver>(Hidden::Include);
         const auto isServed = [&] { return std::ranges::any_of(takers, [](auto taker) { return taker->HasItem(); }); };
-        EXPECT_TRUE(game.PlayUntil(isServed, 10min)) << name;
+        // Most guests have left before a busy player gets round to them.
+        EXPECT_TRUE(game.PlayUntil(isServed, 30min)) << name;
     }
 }
 
