@@ -67,7 +67,7 @@ void Gpu::SetMode(Depth depth, bool blended) {
 void Gpu::DrawTriangles(size_t firstIndex, size_t indexCount) {
     while (drawsInSoftware && indexCount > SoftwarePortion) {
         Submit(firstIndex, SoftwarePortion, 1);
-        glFlush();
+        HandOver();
         firstIndex += SoftwarePortion;
         indexCount -= SoftwarePortion;
     }
@@ -75,6 +75,10 @@ void Gpu::DrawTriangles(size_t firstIndex, size_t indexCount) {
 }
 
 void Gpu::DrawCopies(size_t indexCount, size_t copies) { Submit(0, indexCount, copies); }
+
+void Gpu::HandOver() const {
+    if (drawsInSoftware) glFlush();
+}
 
 void Gpu::Submit(size_t firstIndex, size_t indexCount, size_t copies) {
     if (indexCount == 0) return;

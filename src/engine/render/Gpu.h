@@ -26,6 +26,8 @@ public:
     /// From the bound geometry.
     void DrawTriangles(size_t firstIndex, size_t indexCount);
     void DrawCopies(size_t indexCount, size_t copies);
+    /// Lets a software driver begin to fill what has been drawn so far.
+    void HandOver() const;
 
 private:
     struct Uploaded {

@@ -86,18 +86,20 @@ void MeshPass::Draw(const View& view, std::span<const Surface> surfaces, const S
     runs.clear();
     std::ranges::fill(streamed, 0);
     for (const Surface& surface : backdrop) Stream(view, surface, Gpu::Depth::Ignore);
-    const size_t backdropRuns = runs.size();
     for (const Surface* surface : solid) Stream(view, *surface, Gpu::Depth::TestAndWrite);
+    const size_t solidRuns = runs.size();
     for (const Surface* surface : blended) Stream(view, *surface, Gpu::Depth::Test);
     const size_t firstFine = stream.indices.size();
     stream.indices.insert(stream.indices.end(), fineIndices.begin(), fineIndices.end());
     streamGeometry.Fill(stream.vertices, stream.indices);
 
     if (shadows) gl::BindTexture(ShadowUnit, shadows->Map());
-    DrawRuns(view, shadows, std::span(runs).first(backdropRuns));
+    DrawRuns(view, shadows, std::span(runs).first(solidRuns));
+    // The floors are quickly sent and slowly filled, and the fine triangles the other way round.
+    gpu.HandOver();
     DrawFine(view, shadows, firstFine);
     DrawInstanced(view, shadows);
-    DrawRuns(view, shadows, std::span(runs).subspan(backdropRuns));
+    DrawRuns(view, shadows, std::span(runs).subspan(solidRuns));
 }
 
 void MeshPass::Sort(const View& view, std::span<const Surface> surfaces) {
@@ -164,7 +166,8 @@ void MeshPass::Stream(const View& view, const Surface& surface, Gpu::Depth depth
     const auto at = [&](uint32_t place) { return stream.vertices[place].position; };
     faces[*surface.mesh].ForEachSeen(surface.matrix, view.worldToClip, view.eye, [&](size_t first) {
         const std::array places{placeOf(first), placeOf(first + 1), placeOf(first + 2)};
-        auto& indices = plainSolid && IsFine(at(places[0]), at(places[1]), at(places[2])) ? fineIndices : stream.indices;
+        auto& indices =
+            plainSolid && IsFine(at(places[0]), at(places[1]), at(places[2])) ? fineIndices : stream.indices;
         for (const uint32_t place : places) indices.push_back(place);
     });
 

@@ -76,6 +76,8 @@ struct Renderer::State {
     UIMesher mesher{[this](const Template& model, const ModelView& view) { return Photograph(model, view); }};
     Scenery scenery{mesher};
     std::optional<gl::Target> screen;
+    /// Shared by the photographs of one frame, which come by the dozen when a panel first opens.
+    std::optional<gl::Target> studio;
     std::list<Picture> pictures;
 
     RenderStats DrawFrame(bool toWindow);
@@ -88,6 +90,7 @@ struct Renderer::State {
 RenderStats Renderer::State::DrawFrame(bool toWindow) {
     gpu.BeginFrame();
     faces.Sweep();
+    studio.reset();
     gl::Target& target = Sized(screen, Screen::Size());
     const auto finishWorld = [&] {
         target.Resolve();
@@ -159,7 +162,7 @@ Texture Renderer::State::Photograph(const Template& model, const ModelView& view
     Random::Shared() = luck;
     Destroy(copy);
 
-    gl::Target target(IVec2(std::max(view.pixels, 1)));
+    gl::Target& target = Sized(studio, IVec2(view.pixels));
     target.Begin(Transparent);
     const std::vector<Surface> surfaces = SurfacesUnder(*copy);
     meshes.Draw(Framing(surfaces, view), surfaces);

@@ -23,12 +23,16 @@ constexpr float Quarters = 4;
 /// A sprite that is drawn larger than this is made again at twice its size, unless it is large already.
 constexpr float MostMagnified = 1.25f;
 constexpr int LargestDoubled = 768;
+/// A model whose picture is this large is photographed at half its size, where that is enough.
+constexpr int SmallestHalved = 320;
 
-int DensityFor(const SpriteSource& sprite, IVec2 size) {
+float DensityFor(const SpriteSource& sprite, IVec2 size) {
     const IVec2 natural = UIAtlas::NaturalSize(sprite);
     const Vec2 magnified = Vec2(size) / Vec2(natural);
-    const bool canDouble =
-        !std::holds_alternative<SpriteSource::Model>(sprite.recipe) && std::max(natural.x, natural.y) <= LargestDoubled;
+    if (std::holds_alternative<SpriteSource::Model>(sprite.recipe)) {
+        return natural.x >= SmallestHalved && std::max(magnified.x, magnified.y) <= 0.5f ? 0.5f : 1;
+    }
+    const bool canDouble = std::max(natural.x, natural.y) <= LargestDoubled;
     return canDouble && std::min(magnified.x, magnified.y) > MostMagnified ? 2 : 1;
 }
 
@@ -51,8 +55,10 @@ UIAtlas::UIAtlas(Fonts& fonts, UIMesher::ModelPhotographer photographer)
 void UIAtlas::BeginFrame() {
     if (pageCount <= pagesNeeded) return;
     entries.clear();
-    pageCount = pagesNeeded = 0;
-    page.reset();
+    shelves.clear();
+    // The last page is written over.
+    pageCount = 1;
+    pagesNeeded = 0;
 }
 
 void UIAtlas::EndFrame() {
@@ -74,8 +80,8 @@ const UIAtlas::Entry& UIAtlas::Cached(const Key& key, Make make) {
 }
 
 const UIAtlas::Entry& UIAtlas::Picture(const SpriteSource& sprite, IVec2 size) {
-    const int density = DensityFor(sprite, size);
-    size = glm::clamp(size, IVec2(1), glm::min(NaturalSize(sprite) * density, LargestEntry));
+    const float density = DensityFor(sprite, size);
+    size = glm::clamp(size, IVec2(1), glm::min(IVec2(Vec2(NaturalSize(sprite)) * density), LargestEntry));
     return Cached({Kind::Picture, reinterpret_cast<uintptr_t>(&sprite), size.x, size.y}, [&] {
         const Texture picture = Resampled(Original(sprite, density), size);
         Entry entry = Store(picture);
@@ -107,21 +113,24 @@ const UIAtlas::Entry& UIAtlas::Solid() {
     return Cached({Kind::Solid, 0, 1, 1}, [&] { return Store(Texture(IVec2(1), White)); });
 }
 
-const Texture& UIAtlas::Original(const SpriteSource& sprite, int density) {
+const Texture& UIAtlas::Original(const SpriteSource& sprite, float density) {
     const auto [entry, isNew] = originals.try_emplace({&sprite, density}, IVec2(1));
     // A recipe that throws stays blank, and is reported once.
     if (isNew) Guarded([&, &picture = entry->second] { picture = Produce(sprite, density); });
     return entry->second;
 }
 
-Texture UIAtlas::Produce(const SpriteSource& sprite, int density) {
+Texture UIAtlas::Produce(const SpriteSource& sprite, float density) {
     if (const auto* painting = std::get_if<SpriteSource::Painting>(&sprite.recipe)) {
-        Painter painter(painting->size, density, [this](std::string_view glyph) { return fonts.EmojiPicture(glyph); });
+        Painter painter(painting->size, static_cast<int>(density),
+                        [this](std::string_view glyph) { return fonts.EmojiPicture(glyph); });
         painting->paint(painter);
         return painter.Picture();
     }
     if (const auto* model = std::get_if<SpriteSource::Model>(&sprite.recipe)) {
-        return photographer(model->model, model->view);
+        ModelView view = model->view;
+        view.pixels = static_cast<int>(static_cast<float>(view.pixels) * density);
+        return photographer(model->model, view);
     }
     return density > 1 ? Doubled(Original(sprite, 1)) : fonts.EmojiPicture(sprite.name);
 }
@@ -158,7 +167,8 @@ IVec2 UIAtlas::Reserve(IVec2 size) {
 
 void UIAtlas::OpenPage(int leastHeight) {
     constexpr int Half = PageSize / 2;
-    const bool halfWillDo = leastHeight <= Half && Screen::Width() * Screen::Height() <= PageSize * Half / ScreensPerPage;
+    const bool halfWillDo =
+        leastHeight <= Half && Screen::Width() * Screen::Height() <= PageSize * Half / ScreensPerPage;
     page = std::make_shared<Texture>(IVec2(PageSize, halfWillDo ? Half : PageSize));
     shelves.clear();
     ++pageCount;

@@ -51,8 +51,8 @@ private:
 
     template <class Make>
     const Entry& Cached(const Key& key, Make make);
-    const Texture& Original(const SpriteSource& sprite, int density);
-    Texture Produce(const SpriteSource& sprite, int density);
+    const Texture& Original(const SpriteSource& sprite, float density);
+    Texture Produce(const SpriteSource& sprite, float density);
     Entry Store(const Texture& picture);
     IVec2 Reserve(IVec2 size);
     void OpenPage(int leastHeight);
@@ -60,7 +60,7 @@ private:
     Fonts& fonts;
     UIMesher::ModelPhotographer photographer;
     /// Kept when the atlas starts afresh, as they are slow to make.
-    std::map<std::pair<const SpriteSource*, int>, Texture> originals;
+    std::map<std::pair<const SpriteSource*, float>, Texture> originals;
     std::map<Key, Entry> entries;
     TexturePtr page;
     std::vector<Shelf> shelves;
