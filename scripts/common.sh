@@ -1,7 +1,8 @@
-# What scripts/play, scripts/test and .ci/run share. To be sourced by bash.
+# What the scripts and .ci/run share. To be sourced by bash.
 
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null; then
@@ -21,14 +22,21 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
+# configure PRESET
+configure() (
+    cd "$root"
+    [[ -d build ]] || echo "Setting up build/. The first build takes some minutes, later ones seconds." >&2
+    cmake --preset "$1" >/dev/null
+)
+
 # build PRESET [TARGET]
 build() (
     cd "$root"
-    cmake --preset "$1" >/dev/null
-    cmake --build --preset "$1" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${2:-all}"
+    configure "$1"
+    cmake --build --preset "$1" --parallel "$jobs" --target "${2:-all}"
 )
 
 # run_tests BUILD_FOLDER [CTEST_ARGUMENT...]
 run_tests() {
-    ctest --test-dir "$root/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+    ctest --test-dir "$root/$1" --parallel "$jobs" --output-on-failure --no-tests=error "${@:2}"
 }

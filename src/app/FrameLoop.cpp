@@ -22,7 +22,7 @@ std::atomic<bool> signalled = false;
 
 }  // namespace
 
-FrameLoop::FrameLoop(Engine& game, host::Host& outside, std::optional<IVec2> windowSize)
+FrameLoop::FrameLoop(Engine& game, host::Host& outside, const std::optional<IVec2>& windowSize)
     : game(game), outside(outside), window(windowSize) {
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { signalled = true; });
 }

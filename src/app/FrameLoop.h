@@ -19,7 +19,7 @@ namespace app {
 class FrameLoop {
 public:
     /// Throws `SetupError` when the machine cannot show the game.
-    FrameLoop(engine::Engine& game, host::Host& outside, std::optional<engine::IVec2> windowSize);
+    FrameLoop(engine::Engine& game, host::Host& outside, const std::optional<engine::IVec2>& windowSize);
 
     /// Until the window is closed, the game asks to end, or a signal does.
     void Run();

@@ -15,7 +15,7 @@ namespace app {
 class Window {
 public:
     /// Without a size, an upright one that fits the desktop. Throws `SetupError`.
-    explicit Window(std::optional<engine::IVec2> size);
+    explicit Window(const std::optional<engine::IVec2>& size);
 
     void PumpEvents();
     /// Sleeps until there is an event to pump, or the time is up.

@@ -21,8 +21,8 @@ float Capped(float coins) {
     return std::clamp(coins, -Most, Most);
 }
 
-void ShowOnHud(Ref<Text> UIManager::*label, std::string text) {
-    if (const auto hud = UIManager::Instance()) SetLabel((*hud).*label, std::move(text));
+void ShowOnHud(Ref<Text> UIManager::*label, std::string_view text) {
+    if (const auto hud = UIManager::Instance()) SetLabel((*hud).*label, text);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ void SetShown(Ref<T> target, bool shown) {
 }
 
 template <std::same_as<Text> T>
-void SetLabel(Ref<T> label, std::string text) {
-    if (label) label->text = std::move(text);
+void SetLabel(Ref<T> label, std::string_view text) {
+    if (label) label->text = text;
 }
 
 }  // namespace game

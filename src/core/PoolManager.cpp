@@ -34,7 +34,8 @@ Ref<Object> ObjectOf(Ref<Component> item) { return item->Owner(); }
 
 /// `T` is the made object itself, or one of its components.
 template <class T>
-Pool<T> MakePool(std::function<Ref<Object>()> make, Step onTake, Step onReturn, size_t capacity, size_t maxKept) {
+Pool<T> MakePool(const std::function<Ref<Object>()>& make, Step onTake, Step onReturn, size_t capacity,
+                 size_t maxKept) {
     return Pool<T>({
         .create = [make]() -> Ref<T> {
             if constexpr (std::same_as<T, Object>) {

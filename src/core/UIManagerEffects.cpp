@@ -55,7 +55,7 @@ struct TextFlight {
     float shrink;
 };
 
-void FloatUp(Vec3 position, std::string amount, TextFlight flight) {
+void FloatUp(Vec3 position, const std::string& amount, TextFlight flight) {
     const auto pools = PoolManager::Instance();
     if (!pools || !pools->addMoneyEffectPrefab) return;
 
@@ -142,8 +142,10 @@ void UIManager::UIGemEffect(int count) {
     constexpr float Radius = 100;
     const Ref<Object> target = OwnerOf(gemIcon);
     ForEachIcon(gemUIPreafab, CanvasObject(), target, count, {}, [&](Ref<Object> gem, int i) {
-        const float angle = glm::radians(static_cast<float>(i * (360 / count)));
-        Tween::LocalMove(gem, Vec3(std::cos(angle), std::sin(angle), 0) * Radius, 0.3f + Stagger * static_cast<float>(i))
+        const int degreesApart = 360 / count;
+        const float angle = glm::radians(static_cast<float>(i * degreesApart));
+        Tween::LocalMove(gem, Vec3(std::cos(angle), std::sin(angle), 0) * Radius,
+                         0.3f + Stagger * static_cast<float>(i))
             .OnComplete(ThenFlyInto(gem, target, IncomeMoveDuration, 0.5f));
     });
 }

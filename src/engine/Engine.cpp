@@ -28,7 +28,7 @@ bool anEngineExists = false;
 Engine::Engine(const Clock& clock, EngineOptions options) {
     if (anEngineExists) throw Error("An engine is already running");
     GlobalBase::ResetAll();
-    if (options.logListener) Log::Listen(options.logListener);
+    if (options.logListener) Log::Listen(std::move(options.logListener));
     try {
         Prefs::Open(options.dataFolder);
     } catch (...) {
@@ -44,7 +44,7 @@ Engine::Engine(const Clock& clock, EngineOptions options) {
 }
 
 Engine::~Engine() {
-    World::TearDown();
+    Guarded(World::TearDown);
     Prefs::Close();
     GlobalBase::ResetAll();
     anEngineExists = false;

@@ -22,7 +22,7 @@ bool ArrCopy(auto& destinationArray, const auto& sourceArray, int length, std::s
     if (length < 0 || length > room) {
         const Error failure(fmt::format("Cannot copy {} elements where there is room for {}", length, room));
         NX_FileLog::LogError(fmt::format("{} ArrCopy异常：{}   {}", msg, failure.what(), failure.Stack()));
-        if (length < 0) throw failure;
+        if (length < 0) throw Error(failure);
     }
     std::copy_n(std::begin(sourceArray), std::min<ptrdiff_t>(length, room), std::begin(destinationArray));
     return true;

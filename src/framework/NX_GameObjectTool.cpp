@@ -87,7 +87,7 @@ bool BothWays(bool (*match)(const Pass&), const Pass& pass) {
 
 std::string GetInheritStr(Ref<Object> transform, std::string output) {
     for (; transform; transform = transform->Parent())
-        output = transform->name + (output.empty() ? "" : " > ") + output;
+        output = fmt::format("{}{}{}", transform->name, output.empty() ? "" : " > ", output);
     return output;
 }
 

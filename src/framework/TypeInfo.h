@@ -19,7 +19,7 @@ struct AnyRef {
     void* address = nullptr;
 
     explicit operator bool() const { return type && address; }
-    auto operator<=>(const AnyRef&) const = default;
+    auto operator<=>(const AnyRef&) const = default;  // NOLINT(modernize-use-nullptr): the compiler's own 0
 
     /// The same object as one of its base types. Throws when it has no such base.
     AnyRef As(const TypeInfo* base) const;

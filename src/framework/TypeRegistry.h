@@ -21,16 +21,16 @@ struct Generic {};
 namespace detail {
 
 template <class T>
-constexpr bool IsSimple = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::same_as<T, std::string>;
+inline constexpr bool IsSimple = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::same_as<T, std::string>;
 template <class Clock, class Duration>
-constexpr bool IsSimple<std::chrono::time_point<Clock, Duration>> = true;
+inline constexpr bool IsSimple<std::chrono::time_point<Clock, Duration>> = true;
 
 template <class T>
-constexpr bool IsList = false;
+inline constexpr bool IsList = false;
 template <class T>
-constexpr bool IsList<std::vector<T>> = true;
+inline constexpr bool IsList<std::vector<T>> = true;
 template <class T, size_t Size>
-constexpr bool IsList<std::array<T, Size>> = true;
+inline constexpr bool IsList<std::array<T, Size>> = true;
 
 template <class T>
 T* TargetOf(T* link) {
@@ -140,16 +140,16 @@ public:
         return *this;
     }
 
-    Describe Field(std::string name, auto member) const { return Add({.name = std::move(name)}, member); }
-    Describe PrivateField(std::string name, auto member) const {
-        return Add({.name = std::move(name), .isPublic = false}, member);
+    Describe Field(const std::string& name, auto member) const { return Add({.name = name}, member); }
+    Describe PrivateField(const std::string& name, auto member) const {
+        return Add({.name = name, .isPublic = false}, member);
     }
-    Describe SerializeField(std::string name, auto member) const {
-        return Add({.name = std::move(name), .isPublic = false, .serializeField = true}, member);
+    Describe SerializeField(const std::string& name, auto member) const {
+        return Add({.name = name, .isPublic = false, .serializeField = true}, member);
     }
     template <class V>
-    Describe StaticField(std::string name, V* variable) const {
-        return Add({.name = std::move(name), .isStatic = true}, [variable](T&) -> V& { return *variable; });
+    Describe StaticField(const std::string& name, V* variable) const {
+        return Add({.name = name, .isStatic = true}, [variable](T&) -> V& { return *variable; });
     }
     Describe Constant(std::string name, std::string text) const {
         type.fields.push_back({.name = std::move(name),

@@ -8,9 +8,10 @@
 namespace host {
 
 struct LinuxDesktop::Bubble {
-    NotifyNotification* handle;
-
+    explicit Bubble(NotifyNotification* handle) : handle(handle) {}
     ~Bubble() { g_object_unref(handle); }
+
+    NotifyNotification* handle;
 };
 
 LinuxDesktop::LinuxDesktop(const char* applicationName) { notify_init(applicationName); }

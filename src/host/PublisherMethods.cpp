@@ -34,7 +34,7 @@ std::string TextAt(Arguments arguments, size_t index) {
     return text ? *text : std::string();
 }
 
-PublisherMethod Answer(BridgeValue result) {
+PublisherMethod Answer(const BridgeValue& result) {
     return [result](Publisher&, Arguments) { return result; };
 }
 
@@ -43,7 +43,7 @@ PublisherMethod AnswerSetting(const char* name) {
 }
 
 PublisherMethod Do(std::function<void(Publisher&, Arguments)> action) {
-    return [action](Publisher& self, Arguments arguments) {
+    return [action = std::move(action)](Publisher& self, Arguments arguments) {
         action(self, arguments);
         return BridgeValue();
     };
@@ -53,11 +53,11 @@ PublisherMethod OpenSetting(const char* name) {
     return Do([name](Publisher& self, Arguments) { self.device.OpenUrl(self.device.Setting(name)); });
 }
 
-PublisherMethod Reply(const char* object, const char* method, std::string text) {
+PublisherMethod Reply(const char* object, const char* method, const std::string& text) {
     return Do([=](Publisher&, Arguments) { Messages::Post(object, method, text); });
 }
 
-PublisherMethod CoreReply(const char* method, std::string text) { return Reply("CoreManager", method, text); }
+PublisherMethod CoreReply(const char* method, const std::string& text) { return Reply("CoreManager", method, text); }
 
 /// There is no game-system server behind a desktop, and saying so frees the caller's callback.
 PublisherMethod ServerRefuses(const char* action) { return CoreReply("ReportUserDataCallBack", action + "#false#{}"s); }

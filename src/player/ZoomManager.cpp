@@ -141,7 +141,7 @@ void ZoomManager::ToggleRotation() {
     }
 }
 
-void ZoomManager::ShiftBase(Vec3 offset, std::function<void()> done) {
+void ZoomManager::ShiftBase(Vec3 offset, const std::function<void()>& done) {
     isProcessing = true;
     Tween::Vector(
         this, [this] { return initialCameraPosition; }, [this](Vec3 base) { initialCameraPosition = base; },

@@ -66,7 +66,7 @@ private:
     void Follow(Ref<Object> followed, bool isOther);
     Vec3 FollowPosition() const;
     void Zoom(Vec3 offset, bool zoomedOut);
-    void ShiftBase(Vec3 offset, std::function<void()> done);
+    void ShiftBase(Vec3 offset, const std::function<void()>& done);
 
     Settings settings;
     Generator colors;

@@ -1,11 +1,11 @@
 // The real program in a real window, on a display of its own, worked by the X server's mouse. Nothing here counts on
 // the game's pace: each step is repeated until the save shows that it has happened.
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <thread>
 
 #include "engine/Application.h"
@@ -104,7 +104,8 @@ TEST(RealWindow, TheMousePicksACharacterAndVacuumsUpCoins) {
     ASSERT_TRUE(RepeatUntil([&] {
         xdotool(fmt::format("mousemove {} {} click 1", girl.x, girl.y));
         return SavedNumber(data, "SelectedSkin") != 0;
-    })) << "the girl was not chosen\n" << diner.Output();
+    })) << "the girl was not chosen\n"
+        << diner.Output();
     ASSERT_EQ(SavedNumber(data, "CoinAmount"), 0);
 
     const IVec2 thumb{WindowSize.x / 2, WindowSize.y * 3 / 4};
@@ -115,7 +116,8 @@ TEST(RealWindow, TheMousePicksACharacterAndVacuumsUpCoins) {
         xdotool(fmt::format("mousemove {} {} mousedown 1 sleep 0.1 mousemove {} {} sleep 1 mouseup 1", thumb.x, thumb.y,
                             to.x, to.y));
         return SavedNumber(data, "CoinAmount") > 0;
-    })) << "no coin was found\n" << diner.Output();
+    })) << "no coin was found\n"
+        << diner.Output();
 
     EXPECT_EQ(diner.End(), 0);
     EXPECT_EQ(diner.Output(), "");

@@ -15,7 +15,7 @@ namespace {
 /// Full level from its first sample to its last: any start or stop that is not faded shows as a jump.
 AudioClip Level(float seconds) {
     const auto count = static_cast<size_t>(seconds * SoundClip::SampleRate);
-    return std::make_shared<SoundClip>("Level", seconds, [count] { return std::vector<float>(count, 1); });
+    return std::make_shared<SoundClip>(SoundClip{"Level", seconds, [count] { return std::vector<float>(count, 1); }});
 }
 
 class Sound : public testing::Test {

@@ -116,7 +116,9 @@ TEST_F(Drawing, MirroredInstancedAndVanishedMeshes) {
         copy->Owner()->SetLocalScale(scale);
         copy->color = color;
     };
-    for (int i = 0; i < 300; ++i) put({i % 10 - 5, 0, 3 + i / 10 * 0.25f}, Vec3(0.3f), Green);
+    for (int row = 0; row < 30; ++row) {
+        for (int x = -5; x < 5; ++x) put({x, 0, 3 + row * 0.25f}, Vec3(0.3f), Green);
+    }
     put({-3, 0, -3}, {-1, 1, 1}, Red);
     put({3, 0, -3}, Vec3(0), Red);
     for (int i = 0; i < 100; ++i) put({200, 0, i}, Vec3(1), Red);

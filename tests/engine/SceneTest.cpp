@@ -96,7 +96,7 @@ TEST(Scene, RunsNestedHooksInsideTheCallThatCausesThem) {
 
 TEST(Scene, UnloadsBeforeItCreatesTheNextAndTearsPersistentObjectsDownLast) {
     Journal journal;
-    const auto scene = [&](std::string name) {
+    const auto scene = [&](const std::string& name) {
         return SceneDefinition{name, [&, name](Ref<Object> root) { root->AddChild(name)->Add<Witness>(journal); }};
     };
     const SceneDefinition broken{"broken", [](Ref<Object>) { throw Error("bad data"); }};

@@ -97,7 +97,7 @@ TEST_F(Account, TheServerTimeIsDeliveredOrItsFailureIs) {
 TEST_F(Account, APostSucceedsOnlyWithStatus200AndABody) {
     test::LoopbackServer server({});
     const auto post = [&](test::LoopbackServer::Answer answer, const std::string& path) {
-        server.SetAnswer(answer);
+        server.SetAnswer(std::move(answer));
         ToolManager::Instance()->HttpRequest(
             server.Url(path), "key=SECRET", [&](const std::string& body) { outcome += "ok " + body; },
             [&](const std::string& text) { outcome += "error " + text; });

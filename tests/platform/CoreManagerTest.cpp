@@ -12,7 +12,7 @@ protected:
     CoreManager& core = *CoreManager::Instance();
 
     /// A callback for any request, which notes its name and the arguments that are numbers or texts.
-    auto Note(std::string name) {
+    auto Note(const std::string& name) {
         return [this, name](const auto&... args) {
             heard += name;
             ((heard += Shown(args)), ...);

@@ -76,7 +76,8 @@ TEST_P(Delivery, IsFilledFromItsTableAndPaid) {
     const std::string promised = game.Find<Text>("DeliveryReward")->text;
     game.Tap(doubled ? "DoubleDeliveryButton" : "CollectDeliveryButton");
     EXPECT_GE(Coins(), 100);
-    EXPECT_EQ(UIManager::NumberToDisplayText(Coins() / (doubled ? 2 : 1)), promised);
+    const auto single = Coins() / (doubled ? 2 : 1);
+    EXPECT_EQ(UIManager::NumberToDisplayText(single), promised);
     EXPECT_TRUE(CourierGoesHome(game));
     EXPECT_TRUE(game.RunUntil([&] { return courier->InOrderMode(); }, 40s)) << "he comes again";
     EXPECT_EQ(courier->vipRequestHandler->FilledOrder(), 0);

@@ -61,8 +61,8 @@ SavedValues SaveUpTo(int restaurant, const std::vector<std::string>& built) {
 
 PlayTest OpenRestaurant(SavedValues save, const SavedValues& more) {
     PlayTest game;
+    for (const auto& [key, value] : more) save[key] = value;
     game.Set(save);
-    game.Set(more);
     game.Launch();
     game.Wait(1s);
     return game;

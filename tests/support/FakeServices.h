@@ -101,7 +101,7 @@ private:
         std::string operator()(bool flag) const { return flag ? "true" : "false"; }
         std::string operator()(const engine::TextMap& map) const {
             std::vector<std::string> entries;
-            for (const auto& [key, value] : map) entries.push_back(key + ':' + value);
+            for (const auto& [key, value] : map) entries.push_back(fmt::format("{}:{}", key, value));
             return fmt::format("{{{}}}", fmt::join(entries, ","));
         }
     };

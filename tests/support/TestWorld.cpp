@@ -21,7 +21,7 @@ TempFolder::~TempFolder() {
 }
 
 TestWorld::TestWorld(Assemble assemble, EngineOptions options)
-    : TestWorld(GameDefinition{.scenes = {{0, {"Test", assemble ? assemble : [](Ref<Object>) {}}}}},
+    : TestWorld(GameDefinition{.scenes = {{0, {"Test", assemble ? std::move(assemble) : [](Ref<Object>) {}}}}},
                 std::move(options)) {}
 
 TestWorld::TestWorld(GameDefinition game, EngineOptions options) {

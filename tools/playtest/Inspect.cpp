@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 
 #include "engine/Application.h"
+#include "engine/base/Demangle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UISystem.h"
@@ -69,9 +69,7 @@ std::vector<Ref<Object>> ObjectsWith(std::string_view className) {
 }
 
 std::string ClassName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                          std::free);
-    const std::string name = readable ? readable.get() : type.name();
+    const std::string name = Demangled(type.name());
     const size_t scope = name.rfind("::", name.find('<'));
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }

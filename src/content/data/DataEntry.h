@@ -58,4 +58,13 @@ private:
     mutable std::set<std::string> askedFor;
 };
 
+template <>
+bool DataEntry::As<bool>() const;
+template <>
+int DataEntry::As<int>() const;
+template <>
+float DataEntry::As<float>() const;
+template <>
+std::string DataEntry::As<std::string>() const;
+
 }  // namespace content

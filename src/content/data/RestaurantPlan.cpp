@@ -15,7 +15,7 @@ Vec3 ReadPoint(const DataEntry& entry) {
 
 Segment ReadSegment(const DataEntry& entry) {
     const auto n = entry.Numbers(4);
-    const Segment line{{n[0], 0, n[1]}, {n[2], 0, n[3]}};
+    Segment line{{n[0], 0, n[1]}, {n[2], 0, n[3]}};
     if (line.from == line.to) entry.Fail("must join two different points");
     return line;
 }

@@ -15,7 +15,8 @@ inline constexpr float TableWidth = 1.4f;
 inline constexpr float RowPitch = 1.15f;
 /// From the table's middle to a chair's.
 inline constexpr float ChairOffset = 1.15f;
-constexpr float TableLength(int places) { return 0.25f + RowPitch * static_cast<float>((places + 1) / 2); }
+constexpr int RowsFor(int places) { return (places + 1) / 2; }
+constexpr float TableLength(int places) { return 0.25f + RowPitch * static_cast<float>(RowsFor(places)); }
 
 /// `vipLevel` 0 is ordinary; 1 to 3 are ever more golden.
 Ref<Object> MakeTableModel(Theme theme, int places, int vipLevel = 0);

@@ -32,9 +32,6 @@ Template SkinModel(std::string_view name);
 /// With an `Animator` for the triggers "Run" and "Idle A".
 Template PetModel(std::string_view name);
 
-/// The player's poses with both hands on a machine.
-AnimatorControllerPtr TwoHandedPlayerController();
-
 inline constexpr float SkateboardHeight = 0.22f;
 /// Under the player's feet.
 Ref<Object> MakeSkateboardModel();

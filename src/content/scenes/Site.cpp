@@ -51,10 +51,6 @@ std::vector<const Piece*> Site::PiecesOfKind(std::string_view kind) const {
     return found;
 }
 
-void Site::ShowWith(const std::string& blockName, Ref<Object> object) {
-    if (!blockName.empty()) Later([=, this] { object->SetParent(BlockOf(blockName)->building); });
-}
-
 void Site::Later(std::function<void()> wire) { pendingWiring.push_back(std::move(wire)); }
 
 void Site::FinishWiring() {

@@ -48,9 +48,6 @@ public:
     /// In the file's order, blocks first.
     std::vector<const Piece*> PiecesOfKind(std::string_view kind) const;
 
-    /// Moves `object`, keeping its world pose, into the building of that block, so that it appears when the block is
-    /// built. An empty name leaves it where it is.
-    void ShowWith(const std::string& blockName, Ref<Object> object);
     /// For wiring that needs other pieces: runs once all of them are built.
     void Later(std::function<void()> wire);
     void FinishWiring();

@@ -160,7 +160,7 @@ Ref<Object> AddGuides(TutorialDirector& director, std::string name, const std::v
     return set;
 }
 
-Ref<Object> AddHandAt(const Site& site, std::string_view buttonName, std::string name) {
+Ref<Object> AddHandAt(const Site& site, std::string_view buttonName, const std::string& name) {
     for (const Ref<Object>& column : {site.hud->leftButtons, site.hud->rightButtons}) {
         if (const Ref<Object> button = column->FindDescendant(buttonName)) return AddPointingHand(button, name, {});
     }

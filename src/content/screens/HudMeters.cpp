@@ -41,7 +41,8 @@ Counter AddCounter(Ref<Object> layer, const std::string& name, Vec2 at, float wi
     const auto box = AddPill(layer, name + "Box", {at, {width, 78}, TopLeft});
     const auto amount = AddCaption(box, name + "Amount", {{26, 0}, {width - 100, 66}}, "0");
     box->Add<Animator>()->SetController(PulseController());
-    return {box->Add<UIShake>(), AddIcon(box, name + "Icon", {{18, 0}, Vec2(CurrencyIconSide), Left}, icon), amount};
+    return {box->Add<UIShake>(), AddIcon(box, name + "Icon", {{18, 0}, Vec2(CurrencyIconSide), Left}, std::move(icon)),
+            amount};
 }
 
 /// Coins that rain from the counter while money counts double.
@@ -145,7 +146,7 @@ void AddLostObjects(Ref<UIManager> hud, Ref<Object> layer) {
 }
 
 /// `seconds` outlasts its longest flight. Until then it rests on the icon it flew to, which looks the same.
-Template FlyingIcon(std::string name, Sprite sprite, float seconds, float tilt = 0) {
+Template FlyingIcon(const std::string& name, const Sprite& sprite, float seconds, float tilt = 0) {
     return [=] {
         const auto icon = MakeGroup(name, {{0, 0}, Vec2(CurrencyIconSide)});
         icon->Add<Image>()->sprite = sprite;

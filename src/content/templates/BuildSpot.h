@@ -32,7 +32,7 @@ Ref<Object> AddBuildStages(Site& site, const Piece& piece, Ref<Object> object, c
 /// Only the spot, for a block that is not a piece, such as an upgrade module. Its canvas is the child "Decal".
 Ref<Builder> AddBuildSpot(Ref<Block> block, const SpotStyle& style, int cost, Payment payment = Payment::Coins);
 
-/// Shows `object` from the moment that block is built. Unlike `Site::ShowWith` it stays where it is in the tree and is
+/// Shows `object` from the moment that block is built. It stays where it is in the tree and is
 /// never scaled, so this suits walkers, sensors and rigid bodies. An empty name leaves it shown.
 void ShowOnceBuilt(Site& site, const std::string& blockName, Ref<Object> object);
 

@@ -105,8 +105,9 @@ void AddMeal(Ref<GeneralCustomerIntract> place, Ref<Object> parent, Vec3 at, flo
 
 std::pair<Vec3, float> ChairOf(int place, int places) {
     const float side = place % 2 == 0 ? -1 : 1;
-    const float firstRow = RowPitch * static_cast<float>((places - 1) / 2) / 2;
-    return {{side * ChairOffset, 0, firstRow - RowPitch * static_cast<float>(place / 2)}, -90 * side};
+    const float firstRow = RowPitch * static_cast<float>(RowsFor(places) - 1) / 2;
+    const int row = place / 2;
+    return {{side * ChairOffset, 0, firstRow - RowPitch * static_cast<float>(row)}, -90 * side};
 }
 
 Vec2 TableFootprint(int places) { return {2 * ChairOffset + ChairDepth, TableLength(places)}; }

@@ -1,13 +1,11 @@
 #include "engine/base/Error.h"
 
-#include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
 
 #include <array>
-#include <cstdlib>
-#include <memory>
 
+#include "engine/base/Demangle.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -16,9 +14,7 @@ namespace {
 std::string FunctionAt(void* address) {
     Dl_info info{};
     if (dladdr(address, &info) == 0 || !info.dli_sname) return "?";
-    const std::unique_ptr<char, void (*)(void*)> readable(
-        abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, nullptr), std::free);
-    return readable ? readable.get() : info.dli_sname;
+    return Demangled(info.dli_sname);
 }
 
 }  // namespace

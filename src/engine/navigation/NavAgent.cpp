@@ -65,8 +65,6 @@ bool NavAgent::SetDestination(Vec3 point) {
     return true;
 }
 
-Vec3 NavAgent::Destination() const { return destination; }
-
 void NavAgent::ResetPath() {
     corners.clear();
     onPath = place;
@@ -84,8 +82,6 @@ float NavAgent::RemainingDistance() const {
 }
 
 Vec3 NavAgent::Velocity() const { return heading * pace; }
-
-bool NavAgent::IsStopped() const { return stopped; }
 
 void NavAgent::SetStopped(bool value) {
     stopped = value;

@@ -22,7 +22,6 @@ public:
     /// The path exists at once. It leads as near as the mesh allows. Answers false, and changes nothing, when the
     /// agent is not on the mesh.
     bool SetDestination(Vec3 point);
-    Vec3 Destination() const;
     void ResetPath();
     bool HasPath() const;
     float RemainingDistance() const;
@@ -30,8 +29,7 @@ public:
     bool IsMoving() const { return Velocity() != Vec3(0); }
 
     /// A stopped agent stands still at once and keeps its path.
-    bool IsStopped() const;
-    void SetStopped(bool stopped);
+    void SetStopped(bool value);
     /// False while it is disabled or hidden, and when no mesh is near.
     bool IsOnNavMesh() const;
 

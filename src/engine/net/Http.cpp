@@ -85,7 +85,9 @@ std::string_view FaultOf(const HttpRequest& request) {
 
 HeaderList HeadersOf(const HttpRequest& request) {
     curl_slist* list = nullptr;
-    for (const auto& [name, value] : request.headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+    for (const auto& [name, value] : request.headers) {
+        list = curl_slist_append(list, fmt::format("{}: {}", name, value).c_str());
+    }
     return HeaderList(list);
 }
 

@@ -14,7 +14,7 @@ PhysicsWorld& PhysicsWorld::Instance() { return *instance; }
 
 std::shared_ptr<ColliderProxy> PhysicsWorld::Add(Collider& collider) {
     Broadphase::RequireRoom(colliders.size());
-    const auto proxy = std::make_shared<ColliderProxy>();
+    auto proxy = std::make_shared<ColliderProxy>();
     proxy->collider = &collider;
     proxy->object = &*collider.Owner();
     proxy->serial = ++enabledSoFar;

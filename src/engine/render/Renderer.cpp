@@ -63,6 +63,8 @@ gl::Target& Sized(std::optional<gl::Target>& target, IVec2 size) {
 struct Renderer::State {
     /// What a camera with a picture size sees.
     struct Picture {
+        explicit Picture(Ref<Camera> camera) : camera(camera) {}
+
         Ref<Camera> camera;
         std::optional<gl::Target> target;
         bool wanted = false;

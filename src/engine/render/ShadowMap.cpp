@@ -146,7 +146,7 @@ ShadowMap::TileRange ShadowMap::TilesInView(const View& view) const {
     return {first, glm::min(TileOf(Vec2(seen.max) + 1.0f), first + TilesAcross - 1)};
 }
 
-void ShadowMap::SortIntoTiles(std::span<const Surface> surfaces, TileRange range) {
+void ShadowMap::SortIntoTiles(std::span<const Surface> surfaces, const TileRange& range) {
     for (const Surface& surface : surfaces) {
         if (surface.shadow != Shadow::Cast || surface.bounds.max.y < LowestCaster || surface.Blended()) continue;
         const Bounds reach = surface.bounds.Transformed(worldToTexel);

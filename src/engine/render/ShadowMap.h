@@ -55,7 +55,7 @@ private:
 
     Tile& TileAt(IVec2 place);
     TileRange TilesInView(const View& view) const;
-    void SortIntoTiles(std::span<const Surface> surfaces, TileRange range);
+    void SortIntoTiles(std::span<const Surface> surfaces, const TileRange& range);
     void Draw(Tile& tile);
 
     WeakCache<Mesh, FaceIndex>& faces;

@@ -49,8 +49,6 @@ public:
         }
     }
 
-    size_t KeptCount() const { return kept.size(); }
-
 private:
     Rules rules;
     std::vector<Ref<T>> kept;

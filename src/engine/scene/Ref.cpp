@@ -1,11 +1,8 @@
 #include "engine/scene/Ref.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
+#include "engine/base/Demangle.h"
 #include "engine/base/Error.h"
 
 namespace engine {
@@ -28,11 +25,7 @@ SlotTable& Slots() {
 
 constinit const uint32_t* detail::slotGenerations = &FirstGeneration;
 
-void detail::ThrowEmptyRef(const std::type_info& refType) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(refType.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    throw Error(std::string("Used an empty ") + (name ? name.get() : refType.name()));
-}
+void detail::ThrowEmptyRef(const std::type_info& refType) { throw Error("Used an empty " + Demangled(refType.name())); }
 
 Entity::Entity() {
     SlotTable& table = Slots();

@@ -98,7 +98,7 @@ void SaveFolder::SetAside(const std::string& reason) {
                                      error.message()));
     }
     // Should the next write never happen, an empty file leads to the copy again. A missing one would mean a new game.
-    std::ofstream{path};
+    std::ofstream(path).close();
     needsEverything = true;
     Log::Problem("{} is damaged ({}) and was set aside as {}", path.string(), reason, aside);
 }

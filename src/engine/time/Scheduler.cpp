@@ -61,7 +61,7 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
     static uint64_t lastId = 0;
     const std::coroutine_handle<> first = routine.frame;
     Running& running = *Shared().routines.emplace_back(
-        std::make_unique<Running>(++lastId, &owner, owner.routineEpoch, std::move(routine), first));
+        std::make_unique<Running>(Running{++lastId, &owner, owner.routineEpoch, std::move(routine), first}));
     Step(running);
     return RoutineHandle(running.id);
 }

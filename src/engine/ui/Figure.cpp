@@ -98,7 +98,7 @@ Figure Figure::Arc(Vec2 center, float radius, float width, float fromDegrees, fl
 
 Figure Figure::Line(Vec2 from, Vec2 to, float width) { return Path({from, to}, width); }
 
-Figure Figure::Path(std::vector<Vec2> points, float width) {
+Figure Figure::Path(const std::vector<Vec2>& points, float width) {
     const auto [min, max] = Extent(points);
     return Figure(min, max, [points](Vec2 p) { return DistanceToPath(p, points); }).Grown(width / 2);
 }

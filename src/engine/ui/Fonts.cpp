@@ -127,7 +127,7 @@ std::string Fonts::MissingGlyphs(std::string_view text) {
 }
 
 Fonts::Raster Fonts::Rasterize(uint32_t index, Style style) {
-    const FT_Face face = state->text;
+    FT_Face face = state->text;
     FT_Set_Char_Size(face, 0, std::lround(style.pixelSize * Subpixels), 0, 0);
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_LINEAR_DESIGN) != 0) return {};
     if (style.bold) {

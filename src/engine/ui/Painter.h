@@ -28,7 +28,7 @@ public:
     static Figure Arc(Vec2 center, float radius, float width, float fromDegrees, float toDegrees);
     /// With round ends and joints.
     static Figure Line(Vec2 from, Vec2 to, float width);
-    static Figure Path(std::vector<Vec2> points, float width);
+    static Figure Path(const std::vector<Vec2>& points, float width);
     /// `Grown` rounds the corners of these two.
     static Figure Polygon(std::vector<Vec2> corners);
     static Figure Star(Vec2 center, float outerRadius, float innerRadius, int points = 5);

@@ -23,6 +23,15 @@ struct Line {
     float width = 0;
 };
 
+std::vector<Letter> LettersOf(const std::string& text, Fonts& fonts) {
+    std::vector<Letter> letters;
+    for (const char32_t character : DecodeText(text)) {
+        const char32_t shown = character == '\t' ? U' ' : character;
+        if (shown >= ' ' || shown == '\n') letters.push_back({shown, fonts.Find(shown)});
+    }
+    return letters;
+}
+
 bool IsIdeograph(char32_t c) { return c >= 0x2e80; }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
@@ -66,11 +75,7 @@ Vec2 Extent(const std::vector<Line>& lines) {
 
 TextLayout::TextLayout(const Text& label, const UIArea& area, Fonts& fonts) : fontSize(label.fontSize) {
     if (!(fontSize > 0) || std::isinf(fontSize)) return;
-    std::vector<Letter> letters;
-    for (const char32_t character : DecodeText(label.text)) {
-        const char32_t shown = character == '\t' ? U' ' : character;
-        if (shown >= ' ' || shown == '\n') letters.push_back({shown, fonts.Find(shown)});
-    }
+    const std::vector<Letter> letters = LettersOf(label.text, fonts);
 
     const float outline = std::max(label.outlineWidth, 0.f) / fontSize;
     const Vec2 room = area.IsEmpty() ? Vec2(Endless) : area.Size();

@@ -1,7 +1,6 @@
 #include "engine/ui/TouchRouter.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/Application.h"
 #include "engine/ui/CanvasView.h"
@@ -40,17 +39,19 @@ bool Covers(const Object& object, const CanvasView& view, Vec2 point) {
 /// The reverse of the drawing order.
 Object* TopmostUnder(Object& object, const CanvasView& view, Vec2 point) {
     if (Exactly<ScrollView>(object) && !Covers(object, view, point)) return nullptr;
-    for (const auto& child : object.RawChildren() | std::views::reverse) {
-        if (!child->ActiveSelf() || Exactly<Canvas>(*child)) continue;
-        if (Object* hit = TopmostUnder(*child, view, point)) return hit;
+    const auto& children = object.RawChildren();
+    for (auto place = children.rbegin(); place != children.rend(); ++place) {
+        Object& child = **place;
+        if (!child.ActiveSelf() || Exactly<Canvas>(child)) continue;
+        if (Object* hit = TopmostUnder(child, view, point)) return hit;
     }
     return TakesTouches(object) && Covers(object, view, point) ? &object : nullptr;
 }
 
 Object* Topmost(Canvas::Space space, Vec2 point) {
     const std::vector<CanvasView> views = CanvasView::InDrawOrder(space);
-    for (const CanvasView& view : views | std::views::reverse) {
-        if (Object* hit = TopmostUnder(*view.canvas->Owner(), view, point)) return hit;
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        if (Object* hit = TopmostUnder(*view->canvas->Owner(), *view, point)) return hit;
     }
     return nullptr;
 }

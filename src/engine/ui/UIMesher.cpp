@@ -100,6 +100,8 @@ struct UIMesher::State {
     explicit State(ModelPhotographer photographer) : atlas(fonts, std::move(photographer)) {}
 
     void DrawTree(const Object& object, const CanvasView& view, DrawList& list, const UISurface::Inherited& above);
+    void DrawWidgets(const Object& object, const UIArea& area, const CanvasView& view, DrawList& list,
+                     const UISurface::Inherited& inherited);
     void DrawImage(UISurface& surface, const Image& image, UIArea area);
     void DrawSlicedImage(UISurface& surface, const Image& image, UIArea area, const SpriteSource::Painting& painting);
     void DrawText(UISurface& surface, const Text& label, const UIArea& area);
@@ -116,14 +118,7 @@ void UIMesher::State::DrawTree(const Object& object, const CanvasView& view, Dra
     }
     if (rect) {
         const UIArea area = rect->Area();
-        for (const auto& component : object.RawComponents()) {
-            const Image* image = Exactly<Image>(*component);
-            const Text* label = Exactly<Text>(*component);
-            if (!(image && Shows(*image)) && !(label && Shows(*label))) continue;
-            UISurface surface(list, view, object, area, inherited);
-            if (!surface.IsVisible()) break;
-            image ? DrawImage(surface, *image, area) : DrawText(surface, *label, area);
-        }
+        DrawWidgets(object, area, view, list, inherited);
         if (Exactly<ScrollView>(object)) AddClipPlanes(inherited.clipPlanes, object, area);
     }
     if (addParticles && &list == &frame.screen) {
@@ -131,6 +126,18 @@ void UIMesher::State::DrawTree(const Object& object, const CanvasView& view, Dra
     }
     for (const auto& child : object.RawChildren()) {
         if (child->ActiveSelf() && !Exactly<Canvas>(*child)) DrawTree(*child, view, list, inherited);
+    }
+}
+
+void UIMesher::State::DrawWidgets(const Object& object, const UIArea& area, const CanvasView& view, DrawList& list,
+                                  const UISurface::Inherited& inherited) {
+    for (const auto& component : object.RawComponents()) {
+        const Image* image = Exactly<Image>(*component);
+        const Text* label = Exactly<Text>(*component);
+        if (!(image && Shows(*image)) && !(label && Shows(*label))) continue;
+        UISurface surface(list, view, object, area, inherited);
+        if (!surface.IsVisible()) return;
+        image ? DrawImage(surface, *image, area) : DrawText(surface, *label, area);
     }
 }
 

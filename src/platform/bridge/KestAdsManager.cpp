@@ -42,11 +42,12 @@ std::optional<int> NativeSquareSide(IVec2 screen, float rate) {
 
 }  // namespace
 
-void KestAdsManager::ShowRewardedVideoAd(std::string_view adName, Action successCallback, Action /*failCallback*/) {
-    ShowAd(adName, std::move(successCallback), ShowAdFail);
+void KestAdsManager::ShowRewardedVideoAd(std::string_view adName, const Action& successCallback,
+                                         const Action& /*failCallback*/) {
+    ShowAd(adName, successCallback, ShowAdFail);
 }
 
-void KestAdsManager::ShowAd(std::string_view adName, Action successCallback, Action failCallback) {
+void KestAdsManager::ShowAd(std::string_view adName, const Action& successCallback, const Action& failCallback) {
     if (GetChannel()) {
         if (successCallback) successCallback();
         return;

@@ -24,10 +24,10 @@ public:
     bool isBannerAdActive = false;
 
     /// Any failure shows a notice; `failCallback` is never used.
-    void ShowRewardedVideoAd(std::string_view adName, Action successCallback, Action failCallback = {});
+    void ShowRewardedVideoAd(std::string_view adName, const Action& successCallback, const Action& failCallback = {});
     /// On a channel without advertisements the reward is granted inside this call. A placement has one pending reward:
     /// a newer request replaces it, so a double tap or a lost reply never pays twice.
-    void ShowAd(std::string_view adName, Action successCallback, Action failCallback);
+    void ShowAd(std::string_view adName, const Action& successCallback, const Action& failCallback);
     static void ShowAdFail();
 
     /// An interstitial, now or after `delayTime` seconds of real time.

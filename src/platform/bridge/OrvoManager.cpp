@@ -130,7 +130,7 @@ bool OrvoManager::TryGetEmoji(std::string_view inputText) const {
     return Matches(R"([\x{10000}-\x{10FFFF}]|\p{Cs}|\p{Co}|\p{Cn}|[\x{2702}-\x{27B0}])", inputText);
 }
 
-void OrvoManager::SDKConfigInit(std::function<void()> callback) {
+void OrvoManager::SDKConfigInit(const std::function<void()>& callback) {
     CoreManager::Instance()->InitGameConfig(GameConfigVersion, [self = Ref(this), callback](bool loaded) {
         if (loaded) {
             self->ReadGameConfig();

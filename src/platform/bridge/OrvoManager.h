@@ -64,9 +64,9 @@ public:
     void SetLoginId(std::string_view value);
     bool IsWeChatLogin() const;
     void SetIsWeChatLogin(bool value);
-    void Login(std::function<void(bool)> callback);
-    void Login(LoginCallback callback);
-    void BindWx(LoginCallback callback);
+    void Login(const std::function<void(bool)>& callback);
+    void Login(const LoginCallback& callback);
+    void BindWx(const LoginCallback& callback);
     // These two throw when the answer lacks the member.
     static std::string GetLoginId(std::string_view json);
     static Orvo::Json GetSaveJson(std::string_view json);
@@ -74,7 +74,7 @@ public:
     // The server's configuration and clock
 
     /// Calls back whether it succeeded or not.
-    void SDKConfigInit(std::function<void()> callback);
+    void SDKConfigInit(const std::function<void()>& callback);
     void SetOrvoConfig(int idx, std::string_view value);
     int AuditState() const { return _auditState; }
     int OpenGM() const { return _openGM; }
@@ -90,8 +90,8 @@ public:
 
 private:
     void OnCreate() override;
-    void LoginAsGuest(LoginCallback callback);
-    void LoginWithWeChat(LoginCallback callback);
+    void LoginAsGuest(const LoginCallback& callback);
+    void LoginWithWeChat(const LoginCallback& callback);
     void CompleteLogin(const std::string& info, const LoginCallback& callback);
     void ReadGameConfig();
     Routine RequestServerTime(std::function<void(double)> callback, std::function<void()> failCallBack);

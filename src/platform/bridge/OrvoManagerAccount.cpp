@@ -29,7 +29,7 @@ void LogInAs(AccountType type, const SocialUserInfo& user, Orvo::ReportUserDataC
 
 /// Goes on only with a user who has an open id.
 void AskWeChatUser(std::string_view whenRefused, std::string_view whenAnonymous,
-                   std::function<void(const SocialUserInfo&)> next) {
+                   const std::function<void(const SocialUserInfo&)>& next) {
     Orvo::SocialManager::Instance()->GetUserInfo(Orvo::LoginType::TYPE_WX, [=](bool known, const SocialUserInfo& user) {
         if (known && !user.openid.empty()) return next(user);
         Log::Error("{}", known ? whenAnonymous : whenRefused);
@@ -51,18 +51,18 @@ void OrvoManager::SetIsWeChatLogin(bool value) { Prefs::SetString(WeChatLoginKey
 std::string OrvoManager::GetLoginId(std::string_view json) { return Orvo::PlainText(PlayerMember(json, "loginId")); }
 Orvo::Json OrvoManager::GetSaveJson(std::string_view json) { return PlayerMember(json, "itemList"); }
 
-void OrvoManager::Login(std::function<void(bool)> callback) {
+void OrvoManager::Login(const std::function<void(bool)>& callback) {
     Login([callback](bool succeeded, const std::string& /*info*/) {
         if (callback) callback(succeeded);
     });
 }
 
-void OrvoManager::Login(LoginCallback callback) {
-    if (IsWeChatLogin()) return LoginWithWeChat(std::move(callback));
-    LoginAsGuest(std::move(callback));
+void OrvoManager::Login(const LoginCallback& callback) {
+    if (IsWeChatLogin()) return LoginWithWeChat(callback);
+    LoginAsGuest(callback);
 }
 
-void OrvoManager::LoginAsGuest(LoginCallback callback) {
+void OrvoManager::LoginAsGuest(const LoginCallback& callback) {
     LogInAs(AccountType::Travel, {}, [self = Ref(this), callback](bool accepted, const std::string& info) {
         Log::Info("GameParam OnClickSystemLogin info = ({} bytes)", info.size());
         if (!accepted) return Log::Error("失败！");
@@ -71,7 +71,7 @@ void OrvoManager::LoginAsGuest(LoginCallback callback) {
     });
 }
 
-void OrvoManager::LoginWithWeChat(LoginCallback callback) {
+void OrvoManager::LoginWithWeChat(const LoginCallback& callback) {
     const auto reply = [self = Ref(this), callback](bool accepted, const std::string& info) {
         if (!accepted) return Log::Error("登陆失败！");
         self->CompleteLogin(info, callback);
@@ -87,7 +87,7 @@ void OrvoManager::CompleteLogin(const std::string& info, const LoginCallback& ca
     OrvoAnalysis::OnTjCustom("app_login_default");
 }
 
-void OrvoManager::BindWx(LoginCallback callback) {
+void OrvoManager::BindWx(const LoginCallback& callback) {
     const Ref self = this;
     const auto reply = [self, callback](bool accepted, const std::string& info) {
         Log::Info("GameParam gameSystemBind info = ({} bytes)", info.size());

@@ -228,7 +228,7 @@ void CoreManager::PushCallBack(const std::string& text) {
 }
 
 void CoreManager::GetSceneNameCallBack(const std::string& /*text*/) {
-    const std::string name = Scenes::CurrentName();
+    const std::string& name = Scenes::CurrentName();
     Interface().setSceneName(name);
     Trace("scene name = {}", name);
 }

@@ -112,7 +112,7 @@ void RunnerZoomManager2::ToggleRotation() {
     ShiftBase(view.offset, [] {});
 }
 
-void RunnerZoomManager2::ShiftBase(Vec3 offset, std::function<void()> done) {
+void RunnerZoomManager2::ShiftBase(Vec3 offset, const std::function<void()>& done) {
     Tween::Vector(
         this, [this] { return initialCameraPosition; }, [this](Vec3 base) { initialCameraPosition = base; },
         baseGoal += offset, ToggleSeconds)

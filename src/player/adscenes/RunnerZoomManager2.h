@@ -41,7 +41,7 @@ private:
     float FlyTo(Ref<Object> head, Flight kind);
     void FlyBack(Flight kind);
     void Move(Vec3 goal, Flight kind, Event<> RunnerZoomManager2::*arrival);
-    void ShiftBase(Vec3 offset, std::function<void()> done);
+    void ShiftBase(Vec3 offset, const std::function<void()>& done);
 
     bool isProcessing = false;
     bool isZoomedOut = false;

@@ -9,8 +9,8 @@
 
 namespace game {
 
-void Rewards::WatchAd(std::string_view placement, std::function<void()> reward) {
-    KestAdsManager::Instance()->ShowRewardedVideoAd(placement, std::move(reward));
+void Rewards::WatchAd(std::string_view placement, const std::function<void()>& reward) {
+    KestAdsManager::Instance()->ShowRewardedVideoAd(placement, reward);
 }
 
 void Rewards::ShowInterstitial(std::string_view placement) {

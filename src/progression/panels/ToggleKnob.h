@@ -2,14 +2,10 @@
 
 #include "core/Game.h"
 
-namespace game {
-
 /// The knob of a switch, which stands at the anchored x of 50 for on and -50 for off.
-namespace ToggleKnob {
+namespace game::ToggleKnob {
 
 void Place(Ref<UIRect> knob, bool on);
 void Slide(Ref<UIRect> knob, bool on);
 
-}  // namespace ToggleKnob
-
-}  // namespace game
+}  // namespace game::ToggleKnob

@@ -19,6 +19,6 @@ void DailyRewardItem::UpdateUI(State state) {
     }
 }
 
-void DailyRewardItem::SetDayText(std::string text) { SetLabel(dayText, std::move(text)); }
+void DailyRewardItem::SetDayText(const std::string& text) { SetLabel(dayText, text); }
 
 }  // namespace game

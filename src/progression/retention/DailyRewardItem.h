@@ -33,7 +33,7 @@ public:
 
     /// Never undoes an earlier look.
     void UpdateUI(State state);
-    void SetDayText(std::string text);
+    void SetDayText(const std::string& text);
 };
 
 }  // namespace game

@@ -26,7 +26,7 @@ bool UpgradeOffer::PayWithCoins() const {
     return true;
 }
 
-void UpgradeOffer::PayWithAd(Callback<> upgrade) const {
+void UpgradeOffer::PayWithAd(const Callback<>& upgrade) const {
     AudioManager::Play(&AudioManager::click);
     KestAdsManager::Instance()->ShowRewardedVideoAd("home_mfzs", [upgrade, saved = level] {
         if (upgrade) return upgrade();
@@ -34,8 +34,8 @@ void UpgradeOffer::PayWithAd(Callback<> upgrade) const {
     });
 }
 
-void UpgradeOffer::Draw(const Widgets& widgets, std::string costText) const {
-    SetLabel(widgets.cost, std::move(costText));
+void UpgradeOffer::Draw(const Widgets& widgets, const std::string& costText) const {
+    SetLabel(widgets.cost, costText);
     SetLabel(widgets.level, fmt::format("{}/{}", level.Value(), level.Maximum()));
     SetShown(widgets.adButton, !level.IsMaximum());
     if (widgets.fill) widgets.fill->SetFill(static_cast<float>(level.Value()) / static_cast<float>(level.Maximum()));

@@ -33,8 +33,8 @@ struct UpgradeOffer {
     /// The coin button: clicks, and answers whether the price was paid.
     bool PayWithCoins() const;
     /// The advertisement button. Once it is watched `upgrade` runs; if its target is gone by then, the level is saved.
-    void PayWithAd(Callback<> upgrade) const;
-    void Draw(const Widgets& widgets, std::string costText) const;
+    void PayWithAd(const Callback<>& upgrade) const;
+    void Draw(const Widgets& widgets, const std::string& costText) const;
 };
 
 }  // namespace game

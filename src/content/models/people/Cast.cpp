@@ -117,7 +117,7 @@ Outfit Investor() {
 }
 // clang-format on
 
-Template Accessory(std::string name, Sculpt sculpt) {
+Template Accessory(const std::string& name, Sculpt sculpt) {
     return [=] {
         return MeshObject(
             name, [&](MeshBuilder& mesh) { mesh.Group(HeadPlace(), [&] { sculpt(mesh); }); }, Shadow::None);

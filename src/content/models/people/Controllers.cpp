@@ -18,10 +18,10 @@ Condition Is(std::string_view flag) {
 Condition Not(std::string_view flag) {
     return [flag](const Animator& animator) { return !animator.GetBool(flag); };
 }
-Condition operator&(Condition a, Condition b) {
+Condition operator&(const Condition& a, const Condition& b) {
     return [=](const Animator& animator) { return a(animator) && b(animator); };
 }
-Condition operator|(Condition a, Condition b) {
+Condition operator|(const Condition& a, const Condition& b) {
     return [=](const Animator& animator) { return a(animator) || b(animator); };
 }
 
@@ -43,8 +43,7 @@ AnimatorControllerPtr Controller(std::vector<AnimationState> states) {
     return std::make_shared<AnimatorController>(AnimatorController{JointNames(), std::move(states)});
 }
 
-AnimatorControllerPtr MakePlayerController(bool twoHanded) {
-    const auto hands = [twoHanded](Pose pose) { return twoHanded ? Holding(pose) : pose; };
+AnimatorControllerPtr MakePlayerController() {
     const Condition rolls = Going("SkateRun") & Not(PoseCues::Afoot);
     const Condition onBoard = (Is("SkateRun") | Is("SkateIdle")) & Not(PoseCues::Afoot);
     return Controller({
@@ -53,15 +52,15 @@ AnimatorControllerPtr MakePlayerController(bool twoHanded) {
         Loop("NextArea", March, Is("NextArea")),
         Loop("Driving", Drive, Is("Driving")),
         Loop("SkateCarry", Holding(Balance), onBoard & Is(PoseCues::Laden)),
-        Loop("SkateRun", hands(Skate), rolls),
-        Loop("SkateIdle", hands(Balance), onBoard),
+        Loop("SkateRun", Skate, rolls),
+        Loop("SkateIdle", Balance, onBoard),
         Loop("Swim", Swim, Swims()),
         Loop("IdleSwim", TreadWater, Floats()),
-        Loop("Walk", hands(Run), Going("Walk"), "WalkSpeed"),
+        Loop("Walk", Run, Going("Walk"), "WalkSpeed"),
         Loop("Vacuum", Holding(Sweep), Going("Walk_Carry"), "WalkSpeed"),
         Loop("Carry", Holding(Run), Going("FrontCarryRun"), "WalkSpeed"),
         Loop("IdleCarry", Holding(Stand), Is(PoseCues::Laden) | (Is("FrontCarryIdle") & Not("Idle"))),
-        Loop("Idle", hands(Stand)),
+        Loop("Idle", Stand),
     });
 }
 
@@ -92,17 +91,8 @@ AnimatorControllerPtr CrowdController() {
 }
 
 AnimatorControllerPtr PlayerController() {
-    static const AnimatorControllerPtr Shared = MakePlayerController(false);
+    static const AnimatorControllerPtr Shared = MakePlayerController();
     return Shared;
 }
 
 }  // namespace content::people
-
-namespace content {
-
-AnimatorControllerPtr TwoHandedPlayerController() {
-    static const AnimatorControllerPtr Shared = people::MakePlayerController(true);
-    return Shared;
-}
-
-}  // namespace content

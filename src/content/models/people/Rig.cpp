@@ -32,8 +32,8 @@ Vec3 TrunkPoint(float yaw, float height, int layer) {
 
 void SculptTrunk(MeshBuilder& mesh, const Outfit& outfit) {
     const Place flattened{.scale = {1, 1, TrunkDepth}};
-    const auto& [hips, waist, chest, neck] = TrunkProfile;
     mesh.Group({.scale = {outfit.girth, 1, outfit.girth}}, [&] {
+        const auto& [hips, waist, chest, neck] = TrunkProfile;
         mesh.Lathe(flattened, {waist, chest, neck}, outfit.top, TrunkSides);
         if (outfit.cut == Cut::Dress) {
             mesh.Lathe({}, {{0, -0.14f}, {0.45f, -0.17f}, {0.39f, 0.03f}, {0.25f, 0.22f}}, outfit.bottom, TrunkSides);

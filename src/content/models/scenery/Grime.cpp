@@ -24,7 +24,7 @@ Color DustAt(Vec2 uv) {
 }
 
 TexturePtr PaintDust() {
-    const auto texture = std::make_shared<Texture>(IVec2(DustPixels));
+    auto texture = std::make_shared<Texture>(IVec2(DustPixels));
     texture->repeats = true;
     for (int y = 0; y < DustPixels; ++y) {
         for (int x = 0; x < DustPixels; ++x) texture->SetPixel(x, y, DustAt(Vec2(x, y) / float{DustPixels}));

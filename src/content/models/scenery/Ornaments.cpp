@@ -123,7 +123,7 @@ void Climber(MeshBuilder& b, Vec3 at, int variant) {
 void RoseArch(MeshBuilder& b, PropLook) {
     std::vector<Vec3> hoop;
     for (const Vec2& point : ArchOutline({3, 3.2f})) hoop.emplace_back(point, 0);
-    std::ranges::rotate(hoop, hoop.begin() + 1);
+    std::rotate(hoop.begin(), hoop.begin() + 1, hoop.end());
     for (const float side : Sides) b.Group({{0, 0, side * 0.25f}}, [&] { b.Tube(hoop, 0.06f, White, 4); });
     for (int i = 1; i + 1 < std::ssize(hoop); ++i) {
         b.Group({Pick(hoop, i), Vec3(0), Vec3(0.75f)}, [&] { Climber(b, Vec3(0), 0); });

@@ -19,7 +19,8 @@ constexpr float NoteDepth = 826;
 constexpr float MainDepth = 976;
 constexpr float LesserDepth = 1140;
 
-Ref<Text> AddBonusChip(Ref<Object> parent, std::string name, const std::string& glyph, Color color, float width) {
+Ref<Text> AddBonusChip(Ref<Object> parent, const std::string& name, const std::string& glyph, Color color,
+                       float width) {
     const auto chip = AddIcon(parent, name, {{0, 0}, {width, 76}}, CapsuleSprite());
     chip->color = color;
     AddIcon(chip->Owner(), "Icon", {{40, 2}, Vec2(64), Left}, Sticker(glyph));

@@ -102,7 +102,8 @@ void AddBoosts(Ref<StorePopup> store, Ref<Object> page) {
 Ref<UIRect> AddTab(Ref<StorePopup> store, Ref<Object> card, int number, std::string name, float x, Color color,
                    std::string text, Sprite icon) {
     const float height = number == 1 ? StorePopup::OpenTabHeight : StorePopup::ClosedTabHeight;
-    const auto tab = AddButton(card, std::move(name), {{x, height}, {380, 210}, Bottom}, color, std::move(text), icon);
+    const auto tab =
+        AddButton(card, std::move(name), {{x, height}, {380, 210}, Bottom}, color, std::move(text), std::move(icon));
     for (const auto& part : {tab.icon->Get<UIRect>(), tab.label->Get<UIRect>()}) {
         part->SetAnchoredPosition({part->AnchoredPosition().x, -30});
     }
