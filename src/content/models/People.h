@@ -14,7 +14,7 @@ namespace content {
 
 inline const Vec3 CarryPoint{0, 0.85f, 0.66f};
 
-inline constexpr int CustomerLookCount = 10;
+inline constexpr int CustomerLookCount = 16;
 Ref<Object> MakeCustomerModel(int look);
 
 /// The object of every person that accessories are put on, at its origin.

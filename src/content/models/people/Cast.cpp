@@ -49,6 +49,18 @@ const std::array<Outfit, CustomerLookCount>& Customers() {
          {HairUnderHat(Crop, Raven), Beanie(Lime, Snow)}, {Stripes(Snow)}, 0.95f, 0.86f},
         {"Gamer", Peach, Slate, Charcoal, Pink, Trousers, LongSleeves,
          {Hair(Bob, Rgb(0x62d4d0)), Headphones(Pink)}, {Badge(Pink)}, 0.92f},
+        {"Teacher", Umber, Sky, Navy, Leather, Dress, LongSleeves,
+         {Hair(Bob, Raven), Glasses(Yellow)}, {Scarf(Yellow)}, 0.95f},
+        {"Lumberjack", Fair, Red, Denim, Leather, Trousers, LongSleeves,
+         {Hair(Crop, Ginger), Beard(Ginger)}, {Dungarees(Denim)}, 1.2f, 1.04f},
+        {"Surfer", Tan, Teal, Orange, Snow, Shorts, ShortSleeves,
+         {Hair(Swept, Blond), Quiff(Blond)}, {Stripes(Snow)}},
+        {"Dancer", Peach, Red, Red, Charcoal, Dress, ShortSleeves,
+         {Hair(Long, Chestnut), Ribbon(Yellow)}, {Buttons(Snow)}, 0.9f},
+        {"Skater", Peach, Yellow, Slate, Red, Trousers, LongSleeves,
+         {HairUnderHat(Bob, Blond), Beanie(Violet, Yellow)}, {Badge(Violet)}, 0.95f, 0.94f},
+        {"Gardener", Umber, Lime, Khaki, Leather, Dress, ShortSleeves,
+         {HairUnderHat(Bob, Silver), SunHat(Snow, Pink)}, {Scarf(Pink)}, 1.1f, 0.96f},
     }};
     return Outfits;
 }
