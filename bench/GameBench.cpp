@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "content/scenes/LoaderScene.h"
 #include "content/scenes/RestaurantScene.h"
@@ -44,17 +45,20 @@ void FinishRestaurant(Playtest& game, const RestaurantPlan& plan) {
     game.Set(save);
 }
 
-/// Lays copies of the queue, the tables and the assistants over the originals, each copy serving a food of its own.
+/// Widens the grounds by copies of the dining room, each serving a food of its own.
 RestaurantPlan Multiplied(RestaurantPlan plan, int times) {
+    const std::set<std::string> copied{"queue", "table", "vipTable", "hammocks", "assistant", "bin"};
+    const float width = plan.grounds.Size().x;
+    plan.grounds.max.x += width * static_cast<float>(times - 1);
     for (std::vector<Piece>* pieces : {&plan.blocks, &plan.fixtures}) {
         for (const Piece& original : std::vector(*pieces)) {
-            const std::string& kind = original.kind;
-            if (kind != "queue" && kind != "table" && kind != "vipTable" && kind != "hammocks" && kind != "assistant")
-                continue;
-            for (int i = 1; i < times; ++i) {
+            for (int i = 1; i < times && copied.contains(original.kind); ++i) {
+                const Vec3 shift = AxisX * width * static_cast<float>(i);
                 Piece& copy = pieces->emplace_back(original);
                 copy.name += fmt::format("Copy{}", i);
                 copy.food = static_cast<FoodType>(i);
+                copy.at += shift;
+                if (copy.other) *copy.other += shift;
             }
         }
     }

@@ -34,8 +34,12 @@ Vec3 RightOf(Vec3 heading) { return {heading.z, 0, -heading.x}; }
 /// Those who come towards each other each give way by half of what they lack to pass. Head-on, both keep right.
 void GiveWay(std::vector<Walker>& walkers) {
     constexpr float HeadOn = 0.05f;
+    if (walkers.empty()) return;
+    // In the order of z, each need only look at the next few.
+    std::ranges::stable_sort(walkers, {}, [](const Walker& walker) { return walker.at.z; });
+    const float farthestNotice = NoticeFactor * 2 * std::ranges::max(walkers, {}, &Walker::radius).radius;
     for (auto a = walkers.begin(); a != walkers.end(); ++a) {
-        for (auto b = a + 1; b != walkers.end(); ++b) {
+        for (auto b = a + 1; b != walkers.end() && b->at.z - a->at.z <= farthestNotice; ++b) {
             const float width = a->radius + b->radius;
             const Vec3 apart = b->at - a->at;
             const float notice = NoticeFactor * width;

@@ -45,6 +45,7 @@ struct Scheduler::Running {
 };
 
 struct Scheduler::State {
+    /// In the order of their ids.
     std::vector<std::unique_ptr<Running>> routines;
     std::vector<DelayedCall> calls;
     Running* stepping = nullptr;
@@ -115,14 +116,18 @@ void Scheduler::Advance() {
 }
 
 void Scheduler::DropStopped() {
-    std::erase_if(Shared().routines, [](const auto& routine) { return !routine->IsLive(); });
+    // Freed only when the list is whole again, as their locals may ask after other routines.
+    std::vector<std::unique_ptr<Running>> dropped;
+    for (auto& routine : Shared().routines) {
+        if (!routine->IsLive()) dropped.push_back(std::move(routine));
+    }
+    std::erase(Shared().routines, nullptr);
 }
 
 Scheduler::Running* Scheduler::Find(uint64_t id) {
-    // A local of a routine that is being freed may ask, while the list has a gap.
     const auto& routines = Shared().routines;
-    const auto found = std::ranges::find_if(routines, [id](const auto& r) { return r && r->id == id; });
-    return found != routines.end() ? found->get() : nullptr;
+    const auto found = std::ranges::lower_bound(routines, id, {}, &Running::id);
+    return found != routines.end() && (*found)->id == id ? found->get() : nullptr;
 }
 
 bool RoutineHandle::IsRunning() const {
