@@ -43,6 +43,7 @@ protected:
 
 TEST_F(Programs, BadInputGivesOneLineAndAFailure) {
     Write("bad.json", R"({"publisher": {"channel": 5}})");
+    Write("no-fonts.conf", "<fontconfig/>");
     const engine::SaveFolder taken(folder.Path() / "taken");
     const std::pair<const char*, const char*> cases[]{
         {"diner --fly", "--fly"},
@@ -54,6 +55,8 @@ TEST_F(Programs, BadInputGivesOneLineAndAFailure) {
         {"diner --data bad.json", "data folder"},
         {"diner --data save", "No display"},
         {"SDL_VIDEODRIVER=dummy diner --data save", "OpenGL ES 3"},
+        {"SDL_VIDEODRIVER=offscreen FONTCONFIG_FILE=$PWD/no-fonts.conf timeout 120 diner --data save",
+         "fonts-wqy-microhei"},
         {"playtest --seed x", "--seed"},
     };
     for (const auto& [command, complaint] : cases) {
@@ -61,6 +64,20 @@ TEST_F(Programs, BadInputGivesOneLineAndAFailure) {
         EXPECT_EQ(outcome.status, EXIT_FAILURE) << command;
         EXPECT_THAT(outcome.lines, ElementsAre(HasSubstr(complaint))) << command;
     }
+}
+
+TEST_F(Programs, ABrokenRestaurantFileIsNamedAndLeavesTheSaveAsItWas) {
+    ASSERT_EQ(Shell(R"(printf 'launch\nquit\n' | playtest --data save && cp -r save before)").status, 0);
+    // The program reads the assets that stand beside it.
+    namespace fs = std::filesystem;
+    const fs::path assets = engine::Application::AssetFolder();
+    fs::copy(assets.parent_path() / "diner", folder.Path());
+    fs::copy(assets, folder.Path() / "assets", fs::copy_options::recursive);
+
+    const Outcome outcome = Shell("sed -i s/vipTable/throne/ assets/restaurants/4-coffee.json; ./diner --data save");
+    EXPECT_EQ(outcome.status, EXIT_FAILURE);
+    EXPECT_THAT(outcome.lines, ElementsAre(ContainsRegex(R"(4-coffee.json: \w+: unknown kind "throne")")));
+    EXPECT_EQ(Shell("diff -r before save").status, 0);
 }
 
 TEST_F(Programs, PlaytestAnswersEveryLineWithOneLineOfJson) {

@@ -46,6 +46,8 @@ TEST(RestaurantFile, AFaultInAnEntryNamesTheFileAndTheEntry) {
         {"kind", "door", "unknown kind \"door\""},
         {"parent", "Nobody", "unknown parent \"Nobody\""},
         {"parent", "SeafoodTable2", "cycle"},
+        {"food", "Pizza", "no queue has its food"},
+        {"kind", "barCleaner", "its link is not a spray shelf"},
         {"at", {500, 0}, "cannot be reached"},
         {"cost", "dear", "cost: must be a whole number"},
         {"places", 9, "places: must be from 2 to 6"},
@@ -67,6 +69,16 @@ TEST(RestaurantFile, FaultsOfTheWholeAreFoundToo) {
                     return restaurant.dump();
                 }),
                 HasSubstr("stars add up to 200"));
+    EXPECT_THAT(ErrorAfter([](Json& restaurant) {
+                    Named(restaurant["blocks"], "SeafoodCashier")["kind"] = "bin";
+                    return restaurant.dump();
+                }),
+                HasSubstr("blocks: there is no cashier"));
+    EXPECT_THAT(ErrorAfter([](Json& restaurant) {
+                    Named(restaurant["fixtures"], "SeafoodWater").erase("area");
+                    return restaurant.dump();
+                }),
+                HasSubstr("SeafoodWater: it needs an area"));
     EXPECT_THAT(ErrorAfter([](Json& restaurant) {
                     Named(restaurant["fixtures"], "SeafoodTaxiStop")["name"] = "BurgerTable1";
                     return restaurant.dump();

@@ -29,6 +29,43 @@ void CheckPiece(const RestaurantPlan& plan, const Piece& piece, PieceKind::Role 
     if (!piece.link.empty() && !plan.FindBlock(piece.link)) plan.Fail(piece.name, Unknown("link", piece.link));
 }
 
+bool HasQueueFor(const RestaurantPlan& plan, FoodType food) {
+    return std::ranges::any_of(plan.fixtures, [&](const Piece& at) { return at.kind == "queue" && at.food == food; });
+}
+
+/// What its template takes for granted. A scene may be built hours into a game, which is too late to find out.
+void CheckNeeds(const RestaurantPlan& plan, const Piece& piece) {
+    const auto isOneOf = [&](std::initializer_list<std::string_view> kinds) {
+        return std::ranges::count(kinds, piece.kind) > 0;
+    };
+    if (isOneOf({"water", "sand"}) && !piece.area) plan.Fail(piece.name, "it needs an area");
+    if (piece.kind == "barCleaner" && (piece.link.empty() || plan.FindBlock(piece.link)->kind != "sprayShelf")) {
+        plan.Fail(piece.name, "its link is not a spray shelf");
+    }
+    if (isOneOf({"table", "vipTable", "sunbeds", "hammocks", "toilet", "orderTable"}) &&
+        !HasQueueFor(plan, piece.food)) {
+        plan.Fail(piece.name, "no queue has its food, so no guest would come");
+    }
+}
+
+const Piece& RequireBlock(const RestaurantPlan& plan, std::string_view kind) {
+    const auto found = std::ranges::find(plan.blocks, kind, &Piece::kind);
+    if (found == plan.blocks.end()) plan.Fail("blocks", fmt::format("there is no {}", kind));
+    return *found;
+}
+
+void CheckEssentials(const RestaurantPlan& plan) {
+    for (const char* kind : {"table", "bin", "assistant"}) RequireBlock(plan, kind);
+    const Piece& cashier = RequireBlock(plan, "cashier");
+    if (plan.restaurant != RestaurantName::Restaurant1) return;
+
+    const Piece& first = *plan.FindBlock(plan.zones.front().firstBlock);
+    if (first.kind != "table") plan.Fail(first.name, "the tutorial needs the first block to be a table");
+    if (std::ranges::count(plan.blocks, cashier.name, &Piece::parent) == 0) {
+        plan.Fail(cashier.name, "the tutorial needs a block that follows it");
+    }
+}
+
 /// What must be built before this block's spot can appear; null for the restaurant's first block.
 const Piece* Predecessor(const RestaurantPlan& plan, const Piece& block) {
     if (!block.parent.empty()) return plan.FindBlock(block.parent);
@@ -73,12 +110,14 @@ void CheckPlans(const std::vector<RestaurantPlan>& plans) {
                 const auto [first, isNew] = fileOfName.emplace(piece.name, plan.file);
                 if (!isNew) plan.Fail(piece.name, fmt::format("the name is already used in {}", first->second));
                 CheckPiece(plan, piece, role);
+                CheckNeeds(plan, piece);
             }
         };
         check(plan.blocks, PieceKind::Role::Block);
         check(plan.fixtures, PieceKind::Role::Fixture);
         CheckScenery(plan);
         CheckTree(plan);
+        CheckEssentials(plan);
         CheckStars(plan);
         CheckReach(plan);
     }

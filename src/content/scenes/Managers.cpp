@@ -26,7 +26,6 @@ namespace {
 std::vector<FoodType> FoodsOf(const Site& site) {
     std::vector<FoodType> foods;
     for (const Piece* queue : site.PiecesOfKind("queue")) foods.push_back(queue->food);
-    if (foods.empty()) site.plan.Fail("fixtures", "there is no queue");
     return foods;
 }
 

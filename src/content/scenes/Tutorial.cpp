@@ -80,11 +80,7 @@ struct Lesson {
     float height = 1.2f;
 };
 
-const Piece& FirstOfKind(const Site& site, std::string_view kind) {
-    const auto pieces = site.PiecesOfKind(kind);
-    if (pieces.empty()) site.plan.Fail(kind, "the tutorial needs one");
-    return *pieces.front();
-}
+const Piece& FirstOfKind(const Site& site, std::string_view kind) { return *site.PiecesOfKind(kind).at(0); }
 
 Condition IsOnOffer(Ref<Block> block) {
     return [block] { return block->builder && block->builder->ActiveInHierarchy(); };
@@ -214,7 +210,6 @@ void AddTutorial(Site& site) {
     const Ref<Block> table = site.BlockOf(site.plan.zones.front().firstBlock);
     const Piece& cashierPiece = FirstOfKind(site, "cashier");
     const std::vector<Ref<Block>> next = BlocksAfter(site, cashierPiece);
-    if (next.empty()) site.plan.Fail(cashierPiece.name, "the tutorial needs a block that follows it");
 
     const auto cashier = tutorial->cashier = site.BlockOf(cashierPiece.name);
     // Its spot waits for the lesson, and not for its parent.

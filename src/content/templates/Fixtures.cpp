@@ -42,11 +42,6 @@ private:
     void OnFrame() override { prints->SetEnabled(area.Contains(prints->Position())); }
 };
 
-const Area& AreaOf(const Site& site, const Piece& piece) {
-    if (!piece.area) site.plan.Fail(piece.name, "it needs an area");
-    return *piece.area;
-}
-
 void SculptRaft(MeshBuilder& mesh) {
     constexpr int Planks = 6;
     constexpr float Width = 0.5f;
@@ -121,8 +116,8 @@ void BuildMoneyPile(Site& site, const Piece& piece, Ref<Object> object) {
     ShowOnceBuilt(site, piece.parent, pile->Owner());
 }
 
-void BuildWater(Site& site, const Piece& piece, Ref<Object> object) {
-    const Area& area = AreaOf(site, piece);
+void BuildWater(Site& /*site*/, const Piece& piece, Ref<Object> object) {
+    const Area& area = piece.area.value();
     AddSensor(object, area.Size(), Layer::Swimmer | Layer::Guest | Layer::Staff, object->ToLocal(area.Center()));
     object->Add<Water>();
 
@@ -134,7 +129,7 @@ void BuildWater(Site& site, const Piece& piece, Ref<Object> object) {
 
 void BuildSand(Site& site, const Piece& piece, Ref<Object> object) {
     const auto sand = object->Add<SoftGround>();
-    sand->area = AreaOf(site, piece);
+    sand->area = piece.area.value();
     sand->prints = site.player->Owner()->AddChild("Feet", AxisY * 0.06f)->Add<RingBuffer>();
     sand->prints->footStepParticle = AddEffect(object, Effect::Footprints);
     sand->prints->delta = 0.65f;

@@ -252,7 +252,6 @@ void BuildBarCleaner(Site& site, const Piece& piece, Ref<Object> object) {
     order->assistant = cleaner;
     site.Later([&site, &piece, order, cleaner] {
         order->cleanStuffProducer = site.ObjectOf(piece.link)->Get<StackBasedProducer>();
-        if (!order->cleanStuffProducer) site.plan.Fail(piece.name, "its link is not a spray shelf");
         for (const auto& block : site.ZoneRoot(piece.zone)->GetAllInChildren<Block>(Hidden::Include)) {
             if (block->trashGenerator) cleaner->cleaningBlockList.push_back(block);
         }

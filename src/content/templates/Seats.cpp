@@ -16,6 +16,7 @@
 #include "player/TakerGiver.h"
 #include "restaurant/building/Block.h"
 #include "restaurant/building/UpgradableTable.h"
+#include "restaurant/building/VipTablesCanvas.h"
 #include "restaurant/service/GeneralCustomerIntract.h"
 #include "restaurant/service/HammockAnimation.h"
 #include "restaurant/service/MoneyGenerator.h"
@@ -101,6 +102,7 @@ void AddVipMenu(Ref<UpgradableTable> table, Vec3 padAt) {
     table->btnDisabled = row.disabled;
     row.coinButton->onClick.Add(table, &UpgradableTable::UpgradeWithMoney);
     row.adButton->onClick.Add(table, &UpgradableTable::UpgradeWithAd);
+    menu.ui->Add<VipTablesCanvas>();
     menu.ui->Add<VIPTableUpgradeMenu>()->upgradableTable = table;
 }
 

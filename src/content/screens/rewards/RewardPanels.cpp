@@ -32,9 +32,7 @@ void BindSkinOffer(Site& site) {
         case RestaurantName::Restaurant4: offer = &UIManager::ShowRestaurant4SkinOffer; break;
         default: return;
     }
-    const auto assistants = site.PiecesOfKind("assistant");
-    if (assistants.empty()) site.plan.Fail("blocks", "there is no assistant to bring the skin offer");
-    site.BlockOf(assistants.front()->name)->onBuildingUnlocked.Add(site.hud, offer);
+    site.BlockOf(site.PiecesOfKind("assistant").at(0)->name)->onBuildingUnlocked.Add(site.hud, offer);
 }
 
 }  // namespace
