@@ -89,3 +89,8 @@ void Gpu::Submit(size_t firstIndex, size_t indexCount, size_t copies) {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// What the GL driver never frees can be told from our own leaks only while the driver is still loaded.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
