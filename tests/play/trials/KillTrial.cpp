@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -21,19 +22,37 @@ using playtest::SavedValues;
 constexpr int Fortune = 8'000'000;
 constexpr int LevelPrice = 700;
 constexpr int KillsPerRestaurant = 13;
-constexpr int MostTurns = 12;
 
-/// The built playtest program, running a script in a process of its own.
+/// The built playtest program, in a process of its own. It reads its commands from `pipe`.
 class Victim {
 public:
-    Victim(const fs::path& folder, int seed, const fs::path& script) {
+    Victim(const fs::path& folder, int seed, const fs::path& pipe) {
         const fs::path program = engine::Application::AssetFolder().parent_path() / "playtest";
         const std::string command = fmt::format("echo $$; exec '{}' --data '{}' --seed {} <'{}'", program.string(),
-                                                folder.string(), seed, script.string());
+                                                folder.string(), seed, pipe.string());
         output = popen(command.c_str(), "r");
         id = std::stoi(ReadLine().value());
+        input.open(pipe);
     }
 
+    void Tell(std::string_view command) { input << command << std::endl; }
+
+    void Do(std::string_view command) {
+        Tell(command);
+        EXPECT_TRUE(Listen()) << command;
+    }
+
+    void Kill() {
+        kill(id, SIGKILL);
+        while (Listen()) continue;
+        const int status = pclose(output);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "It ended by itself";
+    }
+
+    /// What the game has said of its keys while it lived.
+    SavedValues reported;
+
+private:
     /// Takes in the next answer; false when there are no more.
     bool Listen() {
         const std::optional<std::string> line = ReadLine();
@@ -48,17 +67,6 @@ public:
         return true;
     }
 
-    void Kill() {
-        kill(id, SIGKILL);
-        while (Listen()) continue;
-        const int status = pclose(output);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "It ended by itself";
-    }
-
-    /// What the game has said of its keys while it lived.
-    SavedValues reported;
-
-private:
     /// A line that the kill cut short does not count.
     std::optional<std::string> ReadLine() {
         std::string line;
@@ -68,6 +76,7 @@ private:
         return std::nullopt;
     }
 
+    std::ofstream input;
     std::FILE* output = nullptr;
     pid_t id = 0;
 };
@@ -127,33 +136,43 @@ SavedValues SaveLeftIn(const fs::path& folder) {
 
 class KillTrial : public Trial {
 protected:
-    void SetUp() override {
-        std::ofstream commands(script);
-        commands << "settings " << Json{{"tuning", TuningWithoutIncome()}} << "\nlaunch\n";
-        for (int turn = 0; turn < MostTurns; ++turn) commands << "play 4\nkeys\nlog\n";
-        commands << "play 10000\n";
-    }
+    void SetUp() override { ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0); }
 
-    /// Answers what the game reported before it died.
-    SavedValues PlayAndKill(const fs::path& folder, int seed, bool whileLaunching) {
-        using Clock = std::chrono::steady_clock;
-        Victim victim(folder, seed, script);
-        EXPECT_TRUE(victim.Listen());
-        const auto start = Clock::now();
-        Duration longestWait = launchTime;
-        if (!whileLaunching) {
-            EXPECT_TRUE(victim.Listen()) << "It did not launch";
-            launchTime = Clock::now() - start;
-            for (int answers = 3 * luck.Range(1, MostTurns); answers > 0; --answers) victim.Listen();
-            longestWait = launchTime / 2;
+    /// Chance alone would seldom hit a payment, so every other kill lies in wait for one. Answers what the game
+    /// reported before it died.
+    SavedValues PlayAndKill(const fs::path& folder, int seed, int killNumber) {
+        Victim victim(folder, seed, pipe);
+        victim.Do("settings " + Json{{"tuning", TuningWithoutIncome()}}.dump());
+        if (killNumber % 4 == 1) {
+            victim.Tell("launch");
+            std::this_thread::sleep_for(launchTime * luck.Value());
+        } else {
+            const auto start = std::chrono::steady_clock::now();
+            victim.Do("launch");
+            launchTime = std::chrono::steady_clock::now() - start;
+            victim.Do(fmt::format("play {}", luck.Range(5, 40)));
+            victim.Do("keys");
+            const bool aims = killNumber % 2 == 0;
+            if (aims) AwaitPayment(victim);
+            victim.Do("log");
+            victim.Tell("play 10000");
+            std::this_thread::sleep_for((aims ? Duration(1ms) : launchTime) * luck.Value());
         }
-        std::this_thread::sleep_for(longestWait * luck.Value());
         victim.Kill();
         return victim.reported;
     }
 
+    static void AwaitPayment(Victim& victim) {
+        constexpr int MostTurns = 40;
+        const int coins = IntOf(victim.reported, "CoinAmount");
+        for (int turn = 0; turn < MostTurns && IntOf(victim.reported, "CoinAmount") == coins; ++turn) {
+            victim.Do("play 0.4");
+            victim.Do("keys");
+        }
+    }
+
     TempFolder scratch;
-    fs::path script = scratch.Path() / "script";
+    fs::path pipe = scratch.Path() / "commands";
     engine::Generator luck{static_cast<uint64_t>(GetParam())};
     Duration launchTime{0};
 };
@@ -170,7 +189,7 @@ TEST_P(KillTrial, NoPurchaseIsLostOrHadForNothing) {
         for (int kills = 0; kills < KillsPerRestaurant && next < rounds.size(); ++kills) {
             const int seed = rounds[next++];
             SCOPED_TRACE(fmt::format("kill {} in restaurant {}", seed, restaurant));
-            const SavedValues reported = PlayAndKill(game.DataFolder(), seed, kills % 4 == 1);
+            const SavedValues reported = PlayAndKill(game.DataFolder(), seed, kills);
             const SavedValues save = SaveLeftIn(game.DataFolder());
 
             const int ownedBefore = std::exchange(owned, Possessions(save, restaurant));
