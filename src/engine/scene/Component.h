@@ -94,7 +94,4 @@ private:
     bool started = false;
 };
 
-/// Removes one component from its object at the end of the frame.
-void DestroyComponent(Ref<Component> component);
-
 }  // namespace engine

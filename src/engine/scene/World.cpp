@@ -41,7 +41,6 @@ struct WorldState {
 
     std::vector<Message> messages;
     std::vector<Doomed> doomedObjects;
-    std::vector<Ref<Component>> doomedComponents;
 };
 
 Global<WorldState> state;
@@ -230,14 +229,6 @@ void World::DestroyChildren(Object& root) {
 }
 
 void World::DestroyDue() {
-    for (const Ref<Component>& component : std::exchange(state->doomedComponents, {})) {
-        if (!component) continue;
-        component->StopAllRoutines();
-        component->SetEnabled(false);
-        RunDestroyHook(*component);
-        Scheduler::DropStopped();
-        std::erase_if(component->owner->components, [&](auto& c) { return c.get() == component.OrNull(); });
-    }
     // By index: a destroy hook may doom further objects.
     std::vector<Doomed>& doomed = state->doomedObjects;
     for (size_t i = 0; i < doomed.size(); ++i) {
@@ -262,8 +253,6 @@ void World::TearDown() {
 void Destroy(Ref<Object> object, float delay) {
     if (object) state->doomedObjects.push_back({object, Time::Now() + delay});
 }
-
-void DestroyComponent(Ref<Component> component) { state->doomedComponents.push_back(component); }
 
 void Scenes::Load(int buildIndex) {
     if (!Exists(buildIndex)) throw Error(fmt::format("No scene has the build index {}", buildIndex));

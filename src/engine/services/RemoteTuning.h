@@ -27,14 +27,12 @@ public:
         std::get<Table<T>>(tables).insert_or_assign(std::string(key), std::move(value));
     }
 
-    bool IsInitialized() const { return initialized; }
     /// Runs at once when already initialized. A repeated subscription is ignored.
     void SubscribeInitialized(const Callback<>& subscriber) {
         if (onInitialized.Contains(subscriber)) return;
         onInitialized.Add(subscriber);
         if (initialized) subscriber();
     }
-    void UnsubscribeInitialized(const Callback<>& subscriber) { onInitialized.Remove(subscriber); }
 
 protected:
     /// Called again whenever a new set of values has arrived.
