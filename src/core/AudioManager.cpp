@@ -57,7 +57,9 @@ void AudioManager::SetVibration(bool on) {
     SavedVibration().Set(on);
 }
 
-void AudioManager::MusicToggle(bool on) { Audio::SetMixerParameter(musicMixer.volumeParameter, on ? Background : Silent); }
+void AudioManager::MusicToggle(bool on) {
+    Audio::SetMixerParameter(musicMixer.volumeParameter, on ? Background : Silent);
+}
 
 void AudioManager::SFXToggle(bool on) { Audio::SetMixerParameter(sfxMixer.volumeParameter, on ? Full : Silent); }
 

@@ -63,13 +63,19 @@ void PlayerPrefsManager::SetRestaurantStarted(RestaurantName name) { Started(nam
 bool PlayerPrefsManager::GetRestaurantCompleted(RestaurantName name) { return Completed(name).Get(); }
 void PlayerPrefsManager::SetRestaurantCompleted(RestaurantName name) { Completed(name).Set(true); }
 
-bool PlayerPrefsManager::GetRestaurantStartedForAnalytics(RestaurantName name) { return StartedForAnalytics(name).Get(); }
+bool PlayerPrefsManager::GetRestaurantStartedForAnalytics(RestaurantName name) {
+    return StartedForAnalytics(name).Get();
+}
 
 void PlayerPrefsManager::SetRestaurantStartedForAnalytics(RestaurantName name) { StartedForAnalytics(name).Set(true); }
 
-bool PlayerPrefsManager::GetRestaurantDirtyPartDone(RestaurantName name, int zone) { return ZoneCleaned(name, zone).Get(); }
+bool PlayerPrefsManager::GetRestaurantDirtyPartDone(RestaurantName name, int zone) {
+    return ZoneCleaned(name, zone).Get();
+}
 
-void PlayerPrefsManager::SetRestaurantDirtyPartDone(RestaurantName name, int zone) { ZoneCleaned(name, zone).Set(true); }
+void PlayerPrefsManager::SetRestaurantDirtyPartDone(RestaurantName name, int zone) {
+    ZoneCleaned(name, zone).Set(true);
+}
 
 int PlayerPrefsManager::GetVipZoneLevel(VipZone zone) { return Level(zone).Get(); }
 void PlayerPrefsManager::SetVipZoneLevel(VipZone zone, int level) { Level(zone).Set(level); }

@@ -11,12 +11,12 @@ void PopupText::SetColor(Color color) { Get<Text>()->color = color; }
 
 void PopupText::OnStart() {
     constexpr float Rise = 200;
-    const auto fadeAndRemove = [this] { return Tween::Fade(Get<Text>(), 0, m_fadeDuration).OnComplete(this, &PopupText::Remove); };
+    const auto fadeAndRemove = [this] {
+        return Tween::Fade(Get<Text>(), 0, m_fadeDuration).OnComplete(this, &PopupText::Remove);
+    };
 
     switch (m_mode) {
-        case UIHelper::PopupMode::Normal:
-            fadeAndRemove().Delay(m_delay);
-            break;
+        case UIHelper::PopupMode::Normal: fadeAndRemove().Delay(m_delay); break;
         case UIHelper::PopupMode::WithSlideUp:
             Tween::Sequence(Owner())
                 .Append(Tween::MoveY(Owner(), 1, m_delay).Ease(Ease::OutCirc))

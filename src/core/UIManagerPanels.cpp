@@ -5,9 +5,9 @@
 #include "platform/bridge/KestMessage.h"
 #include "platform/sdk/PayManager.h"
 #include "progression/panels/CleanZoneInstantlyPanel.h"
-#include "progression/shop/FreeRewardPanel.h"
 #include "progression/retention/DailyQuestPanel.h"
 #include "progression/retention/DailyRewardManager.h"
+#include "progression/shop/FreeRewardPanel.h"
 #include "progression/shop/ShopManager.h"
 #include "progression/shop/SkinOfferPanel.h"
 

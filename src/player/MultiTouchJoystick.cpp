@@ -11,7 +11,8 @@ void MultiTouchJoystick::OnFrame() {
         const auto knob = joystick->Get<UIRect>();
         const Vec2 offset = touch.position - background->AnchoredPosition();
 
-        if (touch.phase == TouchPhase::Began && fingerId == NoFinger && background->ContainsScreenPoint(touch.position)) {
+        if (touch.phase == TouchPhase::Began && fingerId == NoFinger &&
+            background->ContainsScreenPoint(touch.position)) {
             fingerId = touch.fingerId;
             knob->SetAnchoredPosition(offset);
             joystick->SetEnabled(true);

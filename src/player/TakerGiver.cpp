@@ -57,7 +57,8 @@ bool TakerGiver::Take(Ref<Item> item) {
     const Ref<Object> object = item->Owner();
     object->SetParent(slot);
     object->SetRotation(slot->Rotation());
-    const Tween flight = doJump ? HopTo(object, Vec3(0)) : Tween::LocalMove(object, Vec3(0), GameManager::MoveObjectsDuration);
+    const Tween flight =
+        doJump ? HopTo(object, Vec3(0)) : Tween::LocalMove(object, Vec3(0), GameManager::MoveObjectsDuration);
     flight.OnComplete(this, [this, object, slot] {
         if (hideItemOnTake && object->Parent() == slot) object->SetActive(false);
     });

@@ -14,7 +14,9 @@ Ref<IWaterAnim> StaffAt(Ref<Collider> other) {
     return other->HasTag(Tags::AssistantSwimmer) ? other->GetInChildren<IWaterAnim>() : nullptr;
 }
 
-Ref<Customer> CustomerAt(Ref<Collider> other) { return other->HasTag(Tags::Customer) ? other->Get<Customer>() : nullptr; }
+Ref<Customer> CustomerAt(Ref<Collider> other) {
+    return other->HasTag(Tags::Customer) ? other->Get<Customer>() : nullptr;
+}
 
 void SetSwimming(Ref<Collider> other, bool swimming) {
     if (const auto staff = StaffAt(other)) {

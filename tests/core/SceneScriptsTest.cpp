@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "core/MotionScripts.h"
 #include "core/TimingScripts.h"
 #include "engine/ui/Widgets.h"

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/JsonHelper.h"

@@ -1,6 +1,7 @@
-#include "core/UIHelper.h"
 #include <gtest/gtest.h>
+
 #include "core/PopupText.h"
+#include "core/UIHelper.h"
 #include "core/UIManager.h"
 #include "engine/ui/Widgets.h"
 #include "support/TestWorld.h"
@@ -42,7 +43,8 @@ TEST(TimeText, FollowsTheFormatOrChoosesOne) {
     EXPECT_EQ(UIHelper::GetTimeString(360'000, HourMinSec), "100:00:00");
     EXPECT_EQ(UIHelper::GetTimeString(-5, MinSec), "-01:-05");
 
-    for (const auto& [seconds, text] : {std::pair{86399.0f, "23:59:59"}, {3600, "01:00:00"}, {60, "01:00"}, {59.9f, "59"}, {0, "00"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{86399.0f, "23:59:59"}, {3600, "01:00:00"}, {60, "01:00"}, {59.9f, "59"}, {0, "00"}}) {
         EXPECT_EQ(UIHelper::KestGetTimeString(seconds), text);
     }
 }
@@ -55,7 +57,8 @@ TEST(Notice, RemovesItselfInEveryMode) {
         object->Add<PopupText>();
         return object;
     };
-    TestWorld world(GameDefinition{.scenes = {{0, {"Empty", [](Ref<Object>) {}}}}, .resources = {{"Prefabs/UI/Toast", notice}}});
+    TestWorld world(
+        GameDefinition{.scenes = {{0, {"Empty", [](Ref<Object>) {}}}}, .resources = {{"Prefabs/UI/Toast", notice}}});
     UIHelper::Notify("too early", UIHelper::PopupMode::Normal);
 
     const Ref<Object> parent = Spawn("Notices");

@@ -83,7 +83,8 @@ private:
             return;
         }
         ADD_FAILURE() << fmt::format("{} at {:.1f}, {:.1f} in {} has been {} since second {:.0f}", who.Owner()->name,
-                                     who.Position().x, who.Position().z, Scenes::CurrentName(), key.second, since.count());
+                                     who.Position().x, who.Position().z, Scenes::CurrentName(), key.second,
+                                     since.count());
     }
 
     using Key = std::pair<const Component*, std::string>;

@@ -68,7 +68,9 @@ std::vector<Vec3> FloorMap::RouteRound(Colliders obstacles, Vec3 point) {
 }
 
 const NavMesh& FloorMap::MeshRound(Colliders obstacles) {
-    const auto width = [](Ref<Collider> one) { return one && one->ActiveAndEnabled() ? one->WorldBounds().Size().x : 0; };
+    const auto width = [](Ref<Collider> one) {
+        return one && one->ActiveAndEnabled() ? one->WorldBounds().Size().x : 0;
+    };
     std::erase_if(obstacles, [&](Ref<Collider> one) { return width(one) == 0; });
     float girth = 0;
     for (const Ref<Collider>& one : obstacles) girth += width(one);

@@ -81,7 +81,8 @@ bool Vacuum(Bot& bot) {
     const Ref<Object> heap = bot.Nearest(bot.Sees().heaps, [](Ref<Object> one) { return one->ChildCount() > 0; });
     const Ref<Object> piece = heap ? bot.Nearest(heap->Children()) : nullptr;
     if (!piece) return false;
-    bot.Attend(piece, [&] { return !piece; }, 0.3s);
+    bot.Attend(
+        piece, [&] { return !piece; }, 0.3s);
     return true;
 }
 
@@ -95,7 +96,9 @@ bool ScrubFloor(Bot& bot) {
     const Ref<Object> station = floor->playerCollider->Owner();
     if (!floor->FloorIsDirty() || floor->IsAIActive() || bot.IsPutOff(station)) return false;
     // Whoever takes the machine loses what he carries.
-    if (!EmptyBack(bot)) bot.Attend(station, [&] { return floor->IsScrubbing(); }, 2s);
+    if (!EmptyBack(bot))
+        bot.Attend(
+            station, [&] { return floor->IsScrubbing(); }, 2s);
     return true;
 }
 
@@ -105,7 +108,8 @@ bool ClearTables(Bot& bot) {
     // With a full back, only a table on the way is worth washing first.
     if (!seat || (BackIsFull() && bin && bot.DistanceTo(bin->Position()) < bot.DistanceTo(seat->Position())))
         return EmptyBack(bot);
-    bot.Attend(seat->trashGenerator->Owner(), [&] { return !HasWorkForPlayer(seat); }, 6s);
+    bot.Attend(
+        seat->trashGenerator->Owner(), [&] { return !HasWorkForPlayer(seat); }, 6s);
     return true;
 }
 

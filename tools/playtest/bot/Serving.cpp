@@ -106,7 +106,7 @@ bool PickUpMoney(Bot& bot) {
     });
     if (!pile) return false;
     bot.Attend(
-            pile->Owner(), [&] { return pile->PieceCount() == 0; }, 0.3s);
+        pile->Owner(), [&] { return pile->PieceCount() == 0; }, 0.3s);
     return true;
 }
 
