@@ -1,10 +1,21 @@
 function(diner_sources result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    foreach(source ${sources})
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        string(MAKE_C_IDENTIFIER ${folder} group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# The files of one folder are compiled together, which is several times quicker than one by one. Their private names
+# must therefore differ. Each file still includes what it uses, and builds alone with this switched off.
+option(DINER_COMPILE_BY_FOLDER "Compile the files of each folder together" ON)
+
 function(diner_common_settings target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${DINER_COMPILE_BY_FOLDER} UNITY_BUILD_MODE GROUP)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
         <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)

@@ -17,8 +17,8 @@ struct Marks {
 };
 Global<std::map<std::string, Marks>> stopwatches;
 
-float RealNow() { return static_cast<float>(Time::Real()); }
-std::string Since(float mark) { return FloatText(RealNow() - mark); }
+float StopwatchNow() { return static_cast<float>(Time::Real()); }
+std::string Since(float mark) { return FloatText(StopwatchNow() - mark); }
 
 Marks& Started(const std::string& logo) {
     const auto found = stopwatches->find(logo);
@@ -29,12 +29,12 @@ Marks& Started(const std::string& logo) {
 }  // namespace
 
 void NX_TimeAnaly::Start(const std::string& logo) {
-    if (_allowLog) (*stopwatches)[logo] = {RealNow(), RealNow()};
+    if (_allowLog) (*stopwatches)[logo] = {StopwatchNow(), StopwatchNow()};
 }
 
 void NX_TimeAnaly::Note(const std::string& logo, const std::string& stepLogo) {
     if (!_allowLog) return;
-    const float lastLap = std::exchange(Started(logo).noteTime, RealNow());
+    const float lastLap = std::exchange(Started(logo).noteTime, StopwatchNow());
     Log::Error("[TimeNote]==【{0}】===>({1}): {2}", logo, stepLogo, Since(lastLap));
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float SecondsPerItem = 0.1f;
 
-void PlayPop() {
+void PlayItemPop() {
     AudioManager::Play(&AudioManager::pop, &AudioManager::midAudioSource);
     GameManager::Instance()->PlayHapticLight();
 }
@@ -74,7 +74,7 @@ void FrontStackManager::GiveOne() {
 
         std::erase(objectStack, item);
         if (objectStack.empty()) currentTakerGiver = {};
-        PlayPop();
+        PlayItemPop();
         ReArrangeStack();
         return;
     }
@@ -91,14 +91,14 @@ void FrontStackManager::TakeOne() {
     item->Owner()->SetLocalRotation(NoRotation);
     HopTo(item->Owner(), AxisY * stackCellSize * static_cast<float>(objectStack.size()));
     objectStack.push_back(item);
-    PlayPop();
+    PlayItemPop();
 }
 
 void FrontStackManager::TrashOne() {
     if (!trashBinManager || objectStack.empty()) return;
     trashBinManager->TakeAndDestroy(objectStack.back()->Owner());
     objectStack.pop_back();
-    PlayPop();
+    PlayItemPop();
 }
 
 void FrontStackManager::ReArrangeStack() {

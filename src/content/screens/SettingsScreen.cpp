@@ -8,9 +8,9 @@ namespace content {
 using namespace ui;
 namespace {
 
-constexpr float RowWidth = 720;
+constexpr float SettingWidth = 720;
 constexpr float FirstRow = -230;
-constexpr float RowPitch = 176;
+constexpr float SettingPitch = 176;
 
 Sprite SwitchSprite(bool on) {
     return Sprite::Painted(on ? "Settings/On" : "Settings/Off", {204, 100}, [on](Painter& p) {
@@ -40,7 +40,7 @@ struct SwitchRow {
 
 /// The whole row is the button.
 SwitchRow AddSwitchRow(Ref<Object> card, std::string name, int index, std::string text, Sprite icon = {}) {
-    const Box box{{0, FirstRow - RowPitch * static_cast<float>(index)}, {RowWidth, 164}, Top};
+    const Box box{{0, FirstRow - SettingPitch * static_cast<float>(index)}, {SettingWidth, 164}, Top};
     const auto row = AddIcon(card, std::move(name), box, TileSprite(Sand))->Owner();
     AddLabel(row, "Label", {{310, 4}, {280, 68}, Left}, std::move(text))->align = Text::Align::Left;
     const auto track = AddIcon(row, "Switch", {{-134, 4}, {204, 100}, Right}, SwitchSprite(true));
@@ -87,7 +87,7 @@ Ref<Object> MakeSettingsPanel() {
         .OnClick(settings, &SettingsPanel::OnBtnUserAgreement);
     AddButton(panel.card, "PrivacyButton", {{182, 180}, link, Bottom}, Orange, "隐私政策", Sticker("🔒"))
         .OnClick(settings, &SettingsPanel::OnPrivacySettingsButtonClicked);
-    settings->emailTxt = AddLabel(panel.card, "Email", {{0, 76}, {RowWidth, 44}, Bottom}, "");
+    settings->emailTxt = AddLabel(panel.card, "Email", {{0, 76}, {SettingWidth, 44}, Bottom}, "");
     // Few channels show it, so it hangs under the card rather than leave a gap on all the others.
     settings->btnOppoMore =
         AddButton(panel.card, "MoreGamesButton", {{0, -100}, {440, 130}, Bottom}, Purple, "更多游戏", Sticker("🎮"))
@@ -108,9 +108,9 @@ Ref<Object> MakeDebugPanel() {
     debug->toggleOnImage = SwitchSprite(true);
 
     const auto field =
-        AddIcon(panel.card, "DeviceIdField", {{0, -390}, {RowWidth, 116}, Top}, TileSprite(White))->Owner();
+        AddIcon(panel.card, "DeviceIdField", {{0, -390}, {SettingWidth, 116}, Top}, TileSprite(White))->Owner();
     debug->deviceIDField = field->Add<InputField>();
-    debug->deviceIDField->label = AddLabel(field, "Text", {{0, 4}, {RowWidth - 60, 50}}, "");
+    debug->deviceIDField->label = AddLabel(field, "Text", {{0, 4}, {SettingWidth - 60, 50}}, "");
     AddButton(panel.card, "SaveDeviceIdButton", {{0, -530}, {480, 124}, Top}, Orange, "保存设备号", Sticker("💾"))
         .OnClick(debug, &DebugPanel::OnReadConfig);
 

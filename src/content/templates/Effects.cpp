@@ -11,7 +11,7 @@ namespace {
 
 using Facing = ParticleStyle::Facing;
 
-constexpr Color Gold = Rgb(0xffd83a), Cream = Rgb(0xfff3b0), Ice = Rgb(0x8fe4ff), Flame = Rgb(0xff7a2e);
+constexpr Color SparkGold = Rgb(0xffd83a), SparkCream = Rgb(0xfff3b0), Ice = Rgb(0x8fe4ff), Flame = Rgb(0xff7a2e);
 
 // The pictures are white or nearly so, and take their colour from the particle.
 
@@ -96,7 +96,7 @@ ParticleStyle Clouds(std::vector<Color> colors, int count, float size) {
 }
 
 ParticleStyle Glints(int count, Vec3 area) {
-    return {.sprite = Glint(), .colors = {White, Gold, Ice}, .burst = count / 2, .rate = static_cast<float>(count),
+    return {.sprite = Glint(), .colors = {White, SparkGold, Ice}, .burst = count / 2, .rate = static_cast<float>(count),
             .duration = 0.5f, .area = area, .speed = {0.6f, 1.6f}, .lifetime = {0.5f, 0.9f}, .size = {0.6f, 1.1f},
             .spin = {-80, 80}, .endScale = 0.2f};
 }
@@ -117,7 +117,7 @@ std::vector<ParticleStyle> LayersOf(Effect effect) {
     switch (effect) {
         case Effect::Confetti:
             return {{.sprite = Paper(), .facing = Facing::Tumbling,
-                     .colors = {Rgb(0xff4d5a), Gold, Rgb(0x45d06a), Rgb(0x3fa9ff), Rgb(0xb56bff), Rgb(0xff8ad0)},
+                     .colors = {Rgb(0xff4d5a), SparkGold, Rgb(0x45d06a), Rgb(0x3fa9ff), Rgb(0xb56bff), Rgb(0xff8ad0)},
                      .burst = 70, .area = {0.5f, 0.1f, 0.5f}, .spread = 45, .speed = {7, 15}, .lifetime = {1.2f, 1.9f},
                      .size = {0.28f, 0.42f}, .spin = {300, 700}, .gravity = 8, .drag = 2.8f},
                     Clouds({White}, 10, 1.3f), Shockwave(White, 6)};
@@ -125,7 +125,7 @@ std::vector<ParticleStyle> LayersOf(Effect effect) {
         case Effect::DirtCloud: return {Clouds({Rgb(0xc9a47a), Rgb(0xa8825c), Rgb(0xdcc39f)}, 10, 1.15f)};
         case Effect::Sparkle: return {Glints(12, {0.9f, 0.3f, 0.9f})};
         case Effect::StarBurst:
-            return {Fountain(Star(), {Gold, Cream}, 26, 14, 0.95f), Glints(40, {4, 0.5f, 4}), Shockwave(Gold, 12)};
+            return {Fountain(Star(), {SparkGold, SparkCream}, 26, 14, 0.95f), Glints(40, {4, 0.5f, 4}), Shockwave(SparkGold, 12)};
         case Effect::Suds:
             return {{.sprite = Bubble(), .rate = 28, .loops = true, .area = {0.55f, 0.05f, 0.55f}, .spread = 35,
                      .speed = {0.5f, 1.4f}, .lifetime = {0.6f, 1.1f}, .size = {0.2f, 0.45f}, .spin = {}, .gravity = -0.8f,
@@ -139,7 +139,7 @@ std::vector<ParticleStyle> LayersOf(Effect effect) {
             return {{.sprite = Sprite::Emoji("💧"), .burst = 2, .rate = 6, .area = {0.3f, 0, 0.1f}, .spread = 60,
                      .speed = {2, 3}, .lifetime = {0.5f, 0.7f}, .size = {0.35f, 0.48f}, .spin = {}, .gravity = 8}};
         case Effect::LevelUp:
-            return {Rising(Rgb(0x5cf06a), false), Fountain(Star(), {Gold}, 10, 9, 0.55f), Shockwave(Gold, 4.5f)};
+            return {Rising(Rgb(0x5cf06a), false), Fountain(Star(), {SparkGold}, 10, 9, 0.55f), Shockwave(SparkGold, 4.5f)};
         case Effect::SpeedTrail:
             return {{.sprite = Cloud(), .colors = {White, Ice}, .rate = 22, .loops = true, .area = {0.2f, 0.05f, 0.2f},
                      .speed = {0.4f, 1}, .lifetime = {0.35f, 0.55f}, .size = {0.35f, 0.6f}, .spin = {-120, 120},

@@ -13,7 +13,7 @@
 namespace game::Orvo {
 namespace {
 
-constexpr SdkLog Trace("ADManger");
+constexpr SdkLog TraceAd("ADManger");
 constexpr SdkLog TraceNative("AdManager");
 
 /// A video reply with more fields than this is not one of ours.
@@ -37,7 +37,7 @@ PixelRect ToPixelsTraced(const NativeRect& rect, const SdkLog& trace, std::strin
 }
 
 std::string RectJson(Ref<UIRect> widget) {
-    const auto measured = ConvertNativeParam(widget, Trace);
+    const auto measured = ConvertNativeParam(widget, TraceAd);
     const PixelRect pixels = measured ? ToPixels(*measured) : PixelRect{};
     return fmt::format(R"({{"w":{},"h":{},"x":{},"y":{}}})", pixels.width, pixels.height, pixels.x, pixels.y);
 }
@@ -69,7 +69,7 @@ bool ADManager::IsAdReady(TextArg adName) {
 }
 
 void ADManager::OpenAd(TextArg adName, ADCallback callBackFun, AdStartCallback adStartFun) {
-    Trace("OpenAd : {}", adName);
+    TraceAd("OpenAd : {}", adName);
     if (!IsAdReady(adName) && adName != Banner) {
         if (callBackFun) callBackFun(ADResult::NotReady, std::nullopt);
         return;
@@ -83,7 +83,7 @@ void ADManager::OpenAd(TextArg adName, ADCallback callBackFun, AdStartCallback a
 }
 
 void ADManager::CloseAd(TextArg adName) {
-    Trace("CloseAd : {}", adName);
+    TraceAd("CloseAd : {}", adName);
     if (const auto waiting = ysEnumDics.extract(std::string(adName))) waiting.mapped().Stop();
     Interface().CloseAd(adName);
 }
@@ -104,17 +104,17 @@ void ADManager::OpenAd(TextArg adName, float width, float height, float x, float
 }
 
 void ADManager::OpenYsAd(TextArg adName, float width, float height, float x, float y, float winSizeW, float winSizeH) {
-    const PixelRect pixels = ToPixelsTraced({width, height, x, y, winSizeW, winSizeH}, Trace, "openYsAd: ");
+    const PixelRect pixels = ToPixelsTraced({width, height, x, y, winSizeW, winSizeH}, TraceAd, "openYsAd: ");
     OpenYsAd(adName, pixels.width, pixels.height, pixels.x, pixels.y);
 }
 
 void ADManager::OpenNativeAd(Ref<UIRect> rect, TextArg adName) {
-    const auto at = ConvertNativeParam(rect, Trace);
+    const auto at = ConvertNativeParam(rect, TraceAd);
     if (at) OpenAd(adName, at->width, at->height, at->x, at->y, at->winWidth, at->winHeight);
 }
 
 void ADManager::OpenYsAd(Ref<UIRect> rect, TextArg adName) {
-    const auto at = ConvertNativeParam(rect, Trace);
+    const auto at = ConvertNativeParam(rect, TraceAd);
     if (at) OpenYsAd(adName, at->width, at->height, at->x, at->y, at->winWidth, at->winHeight);
 }
 
@@ -131,7 +131,7 @@ void ADManager::OpenYsAdWhenReady(TextArg positionName, float width, float heigh
 
 void ADManager::OpenWhenReady(std::string positionName, std::function<void()> open) {
     RoutineHandle& waiting = ysEnumDics[positionName];
-    if (waiting.IsRunning()) return Trace("Don't open same positionName repeated!");
+    if (waiting.IsRunning()) return TraceAd("Don't open same positionName repeated!");
     waiting = Run(ExecuteWhenAdReady(std::move(positionName), std::move(open)));
 }
 
@@ -139,7 +139,7 @@ Routine ADManager::ExecuteWhenAdReady(std::string positionName, std::function<vo
     do {
         co_await Seconds(1);
     } while (!IsAdReady(positionName));
-    Trace("ExecuteWhenAdReady callback");
+    TraceAd("ExecuteWhenAdReady callback");
     ysEnumDics.erase(positionName);
     open();
 }
@@ -155,12 +155,12 @@ void ADManager::ShowMsgAD(TextArg adName, Ref<UIRect> shown, const std::vector<R
     for (const Ref<UIRect>& widget : clickable) clickRects.push_back(RectJson(widget));
     const std::string rectInfo =
         fmt::format(R"({{"showRect":{},"clickRect":[{}]}})", showRect, fmt::join(clickRects, ","));
-    Trace("{}", rectInfo);
+    TraceAd("{}", rectInfo);
     Interface().ShowMsgAD(adName, rectInfo);
 }
 
 void ADManager::CloseMSGAD(TextArg adName) {
-    Trace("ADManger CloseMSGAD : {}", adName);
+    TraceAd("ADManger CloseMSGAD : {}", adName);
     Interface().CloseMSGAD(adName);
 }
 
@@ -186,28 +186,28 @@ bool ADManager::OnMessage(std::string_view method, const std::string& text) {
 }
 
 void ADManager::VideoCallBack(const std::string& text) {
-    Trace("VideoCallBack param = {}", text);
+    TraceAd("VideoCallBack param = {}", text);
     if (std::ranges::count(text, FieldSeparator) + 1 > MaxVideoReplyFields) return;
     const auto param = FromJson<ADParam>(text);
-    Trace("positionName = {}", param.adName);
+    TraceAd("positionName = {}", param.adName);
 
     const auto callbacks = Take(callFunDt, param.adName);
     if (callbacks.empty()) return;
-    Trace("ecpm = {}", param.ecpm);
+    TraceAd("ecpm = {}", param.ecpm);
     Sound::SoundOpen();
     CallAll(callbacks, param.GetResult(), param);
-    Trace("openType = {}", param.openType);
+    TraceAd("openType = {}", param.openType);
 }
 
 void ADManager::AdStart(const std::string& text) {
-    Trace("AdStart param = {}", text);
+    TraceAd("AdStart param = {}", text);
     if (IsBlank(text)) return;
     const auto [flag, placement] = SplitFields<2>(text);
     CallAll(Take(callOnShowFunDt, placement), flag == "true", placement);
 }
 
 void ADManager::MsgCallBack(const std::string& text) {
-    Trace("ADManager MsgCallBack param = {}", text);
+    TraceAd("ADManager MsgCallBack param = {}", text);
     const auto param = FromJson<ADParam>(text);
     const auto callbacks = Take(msgCallFunDt, param.adName);
     if (!callbacks.empty()) Sound::SoundOpen();
@@ -215,7 +215,7 @@ void ADManager::MsgCallBack(const std::string& text) {
 }
 
 void ADManager::CoolSplashCallBack(const std::string& text) {
-    Trace("ADManager CoolSplashCallBack param = {}", text);
+    TraceAd("ADManager CoolSplashCallBack param = {}", text);
     const size_t end = text.find(FieldSeparator);
     CoolSplash status{ParseInt(text.substr(0, end)).value_or(-1)};
     if (status < CoolSplash::Show || status > CoolSplash::OpenFail) status = CoolSplash::Error;

@@ -10,8 +10,6 @@
 namespace game::Orvo {
 namespace {
 
-constexpr SdkLog Trace(CoreManager::Tag);
-
 // The actions of questionnaires and surveys.
 constexpr char PageClosed[] = "close";
 constexpr char PagesListed[] = "queryPopList";
@@ -55,7 +53,7 @@ void CoreManager::AuthCertify(TextArg name, TextArg cardId, AuthCertifyCallback 
 void CoreManager::RequestPermission(const std::vector<std::string>& per,
                                     std::function<void(bool, const Permission&)> callback) {
     const std::string joined = fmt::format("{}", fmt::join(per, "#"));
-    Trace("CoreManager RequestPermission per = {}", joined);
+    TraceCore("CoreManager RequestPermission per = {}", joined);
     requestPermissionCallBack = std::move(callback);
     Interface().RequestPermission(joined);
 }
@@ -87,8 +85,8 @@ void CoreManager::PushSubscribe(int pushId, const PushBody& pushBody, const Push
     ExpectPush("subscribe", std::move(callBack));
     const std::string body = JsonEscaped(ToJson(pushBody));
     const std::string policy = JsonEscaped(ToJson(pushPolicy));
-    Trace("PushSubscribe body = ({} bytes)", body.size());
-    Trace("PushSubscribe policy = {}", policy);
+    TraceCore("PushSubscribe body = ({} bytes)", body.size());
+    TraceCore("PushSubscribe policy = {}", policy);
     Interface().PushSubscribe(std::to_string(pushId), body, policy);
 }
 
@@ -165,23 +163,23 @@ void CoreManager::GetGameConfigCallBack(const std::string& text) {
 }
 
 void CoreManager::GetQuestionDataCallBack(const std::string& text) {
-    Trace("Question = {}", text);
+    TraceCore("Question = {}", text);
     AnswerPageRequest(dicQuestionFunc, text);
 }
 
 void CoreManager::GetSurveyDataCallBack(const std::string& text) {
-    Trace("Survey = {}", text);
+    TraceCore("Survey = {}", text);
     AnswerPageRequest(dicSurveyFunc, text);
 }
 
 void CoreManager::ApkUpdateCallBack(const std::string& text) {
-    Trace("CoreManager ApkUpdateCallBack info = {}", text);
+    TraceCore("CoreManager ApkUpdateCallBack info = {}", text);
     AnswerOnce(apkUpdateCallback, __func__, FromJson<UpdateInfo>(text));
 }
 
 void CoreManager::ReportUserDataCallBack(const std::string& text) {
     const auto [action, ret, json] = SplitFields<3>(text);
-    Trace("CoreManager GameParam ReportUserDataCallBack info = {}#{}", action, ret);
+    TraceCore("CoreManager GameParam ReportUserDataCallBack info = {}#{}", action, ret);
     if (!IsValidJson(json)) Log::Info("CoreManager GameParam ReportUserDataCallBack 返回的数据非json格式");
     reportUserDataCallback.AnswerOldest(action, ret != "false", json);
 }
@@ -189,20 +187,20 @@ void CoreManager::ReportUserDataCallBack(const std::string& text) {
 void CoreManager::DataCallBack(const std::string& text) { AnswerOnce(dataCallFun, __func__, text); }
 
 void CoreManager::AuthCertifyCallBack(const std::string& text) {
-    Trace("CoreManager AuthCertifyCallBack info = {}", text);
+    TraceCore("CoreManager AuthCertifyCallBack info = {}", text);
     const auto [code, message, value] = SplitFields<3>(text);
     AnswerOnce(authCertifyCallBack, __func__, IntField(code), text, IntField(value));
 }
 
 void CoreManager::RequestPermissionsCallBack(const std::string& text) {
-    Trace("RequestPermissionsCallBack ret: {}", text);
+    TraceCore("RequestPermissionsCallBack ret: {}", text);
     if (IsBlank(text)) return;
     const auto answer = FromJson<Permission>(text);
     AnswerOnce(requestPermissionCallBack, __func__, answer.status == 0, answer);
 }
 
 void CoreManager::QuestionnaireCallBack(const std::string& text) {
-    Trace("QuestionnaireCallBack info = {}", text);
+    TraceCore("QuestionnaireCallBack info = {}", text);
     AnswerOnce(_surveyCallback, __func__, text == "true");
 }
 
@@ -230,7 +228,7 @@ void CoreManager::PushCallBack(const std::string& text) {
 void CoreManager::GetSceneNameCallBack(const std::string& /*text*/) {
     const std::string& name = Scenes::CurrentName();
     Interface().setSceneName(name);
-    Trace("scene name = {}", name);
+    TraceCore("scene name = {}", name);
 }
 
 }  // namespace game::Orvo

@@ -11,6 +11,7 @@
 #include "platform/sdk/MonoSingleton.h"
 #include "platform/sdk/Records.h"
 #include "platform/sdk/ReplyQueues.h"
+#include "platform/sdk/SdkLog.h"
 
 namespace game::Orvo {
 
@@ -184,5 +185,7 @@ private:
     ReplyQueues dicSurveyFunc;
     ReplyQueues reportUserDataCallback;
 };
+
+inline constexpr SdkLog TraceCore(CoreManager::Tag);
 
 }  // namespace game::Orvo

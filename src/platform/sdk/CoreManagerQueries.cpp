@@ -9,8 +9,6 @@
 namespace game::Orvo {
 namespace {
 
-constexpr SdkLog Trace(CoreManager::Tag);
-
 /// Anything shorter has no room for a key and a value.
 constexpr size_t ShortestLaunchOptions = 5;
 
@@ -21,18 +19,18 @@ std::string InnerText(pugi::xml_node element) { return pugi::xpath_query("string
 
 UpdateInfo CoreManager::GetUpdateInfo() {
     const std::string text = Interface().getUpdateInfo();
-    Trace("ApkUpdate coremanager info = {}", text);
+    TraceCore("ApkUpdate coremanager info = {}", text);
     auto info = FromJson<UpdateInfo>(text);
-    Trace("ApkUpdate UpdateInfo info = {}", info.server);
+    TraceCore("ApkUpdate UpdateInfo info = {}", info.server);
     return info;
 }
 
 TextMap CoreManager::GetLaunchOption() {
     std::string text = Interface().GetLaunchOption();
-    Trace("GetLaunchOption option 1: {}", text);
+    TraceCore("GetLaunchOption option 1: {}", text);
     if (text.size() < ShortestLaunchOptions) return {};
     std::erase(text, '"');
-    Trace("GetLaunchOption option 2: {}", text);
+    TraceCore("GetLaunchOption option 2: {}", text);
 
     TextMap options;
     const std::string withoutBraces = text.size() < 2 ? "" : text.substr(1, text.size() - 2);
@@ -66,7 +64,7 @@ SafeArea CoreManager::GetScreenSafeRect() { return FromJson<SafeArea>(Interface(
 
 bool CoreManager::SafeAreaCheck(Ref<UIRect> trans) {
     const SafeArea safe = GetScreenSafeRect();
-    const auto measured = ConvertNativeParam(trans, Trace);
+    const auto measured = ConvertNativeParam(trans, TraceCore);
     if (!measured) return false;
 
     const NativeRect rect = measured->OnScreen();

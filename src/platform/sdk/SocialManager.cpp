@@ -8,7 +8,7 @@
 namespace game::Orvo {
 namespace {
 
-constexpr SdkLog Trace("Social");
+constexpr SdkLog TraceSocial("Social");
 
 constexpr std::pair<std::string_view, LoginType> LoginModules[] = {
     {"com.sornet.social:xiaomi", LoginType::TYPE_Xiaomi},
@@ -53,14 +53,14 @@ bool SocialManager::OnMessage(std::string_view method, const std::string& text) 
 }
 
 void SocialManager::LoginCallBack(const std::string& text) {
-    if (_loginCallFun) Trace("Social LoginCallBack result = {}", text);
+    if (_loginCallFun) TraceSocial("Social LoginCallBack result = {}", text);
     AnswerOnce(_loginCallFun, __func__, text == "true");
 }
 
 void SocialManager::GetUserInfoCallBack(const std::string& text) {
     constexpr std::string_view SuccessMark = "#true";
     const bool succeeded = text.ends_with(SuccessMark);
-    Trace("Social result = {}", succeeded);  // The text holds the access token.
+    TraceSocial("Social result = {}", succeeded);  // The text holds the access token.
 
     const std::string json = succeeded ? text.substr(0, text.size() - SuccessMark.size()) : "";
     auto info = FromJson<SocialUserInfo>(json);
@@ -69,7 +69,7 @@ void SocialManager::GetUserInfoCallBack(const std::string& text) {
 }
 
 void SocialManager::WxConsumerCallBack(const std::string& text) {
-    Trace("Social WxConsumerCallBack result = {}", text);
+    TraceSocial("Social WxConsumerCallBack result = {}", text);
     const size_t separator = text.find(FieldSeparator);
     if (separator == 0 || separator == text.npos) return;
     const auto [code, message] = SplitFields<2>(text);

@@ -7,25 +7,25 @@
 namespace game::Orvo {
 namespace {
 
-constexpr SdkLog Trace("Sound");
+constexpr SdkLog TraceSound("Sound");
 
 Global<bool> audioListennerPause{false};
 
 }  // namespace
 
 void Sound::SoundMute() {
-    Trace("Sound 保存打开广告前，音效状态");
+    TraceSound("Sound 保存打开广告前，音效状态");
     *audioListennerPause = Audio::Paused();
     Audio::SetPaused(true);
 }
 
 void Sound::SoundOpen() {
-    Trace("Sound 恢复打开广告前，音效状态");
+    TraceSound("Sound 恢复打开广告前，音效状态");
     Audio::SetPaused(*audioListennerPause);
 }
 
 void Sound::SoundStatus() {
-    Trace("Sound 保存当前，音效状态");
+    TraceSound("Sound 保存当前，音效状态");
     *audioListennerPause = Audio::Paused();
 }
 

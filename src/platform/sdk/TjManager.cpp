@@ -6,7 +6,7 @@
 namespace game::Orvo {
 namespace {
 
-constexpr SdkLog Trace("TJ");
+constexpr SdkLog TraceTj("TJ");
 
 }  // namespace
 
@@ -22,13 +22,13 @@ void TjManager::SetTjActivityProgress(TextArg json) {
 
 void TjManager::SetTjArtifact(const TextMap& attributes) {
     const std::string json = FlatJson(attributes);
-    if (!attributes.empty()) Trace("SetTjArtifact = {}", json);
+    if (!attributes.empty()) TraceTj("SetTjArtifact = {}", json);
     Interface().SetTjArtifact(json);
 }
 
 void TjManager::SetTjExtraData(const TextMap& attributes) {
     const std::string json = FlatJson(attributes);
-    if (!attributes.empty()) Trace("SetTjExtraData = {}", json);
+    if (!attributes.empty()) TraceTj("SetTjExtraData = {}", json);
     Interface().SetTjExtraData(json);
 }
 

@@ -7,12 +7,12 @@
 namespace game::Orvo {
 namespace {
 
-constexpr SdkLog Trace("HttpRequest");
+constexpr SdkLog TraceHttp("HttpRequest");
 constexpr int HttpOk = 200;
 
 Routine Post(std::string url, std::string body, HttpCallback onSuccess, HttpCallback onError) {
     // The query and both bodies may hold tokens.
-    Trace("HttpRequest url = {}     requestParams = ({} bytes)", url.substr(0, url.find('?')), body.size());
+    TraceHttp("HttpRequest url = {}     requestParams = ({} bytes)", url.substr(0, url.find('?')), body.size());
     const bool binary = url.find("postLittleGameData") != url.npos;
     HttpRequest request{.url = std::move(url), .body = std::move(body)};
     request.headers.emplace_back("Content-Type",
@@ -24,11 +24,12 @@ Routine Post(std::string url, std::string body, HttpCallback onSuccess, HttpCall
 
     const HttpResponse& response = transfer.Response();
     if (!response.Succeeded()) {
-        Trace("HttpRequest NetworkError response: {}, isHttpError: {}", response.ErrorText(), response.IsHttpError());
+        TraceHttp("HttpRequest NetworkError response: {}, isHttpError: {}", response.ErrorText(),
+                  response.IsHttpError());
         if (onError) onError(response.ErrorText());
         co_return;
     }
-    Trace("HttpRequest responseCode:{}   response: ({} bytes)", response.status, response.body.size());
+    TraceHttp("HttpRequest responseCode:{}   response: ({} bytes)", response.status, response.body.size());
     const HttpCallback& answer = response.status == HttpOk && !response.body.empty() ? onSuccess : onError;
     if (answer) answer(response.body);
 }

@@ -15,9 +15,9 @@
 namespace game {
 namespace {
 
-constexpr int FramesPerCheck = 10;
+constexpr int FramesPerSignCheck = 10;
 constexpr int PiecesPerStep = 10;
-constexpr float UnloadInterval = 0.02f;
+constexpr float PileUnloadInterval = 0.02f;
 /// The trigger grows this many times slower than the pile moves out.
 constexpr float TriggerSlowness = 5;
 constexpr float UpgradeEffectScale = 2.5f;
@@ -31,7 +31,7 @@ void PileManager::OnStart() {
 }
 
 void PileManager::OnFrame() {
-    if (Time::FrameCount() % FramesPerCheck == 0) maxCanvas->SetActive(GetCurrentStackCount() == GetCapacity());
+    if (Time::FrameCount() % FramesPerSignCheck == 0) maxCanvas->SetActive(GetCurrentStackCount() == GetCapacity());
 }
 
 int PileManager::GetCapacity() const { return upgradeManager->StackCount(); }
@@ -69,7 +69,7 @@ Routine PileManager::UnloadInto(Ref<ITrashTaker> objectTaker) {
             objectTaker->TakeTrash(trash, GiverType::Player);
         }
         if (pieces > 0) AudioManager::Play(&AudioManager::pop);
-        co_await Seconds(UnloadInterval);
+        co_await Seconds(PileUnloadInterval);
     }
 }
 

@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr char DailyQuestsKey[] = "DailyQuestsData";
+constexpr char DailyListKey[] = "DailyQuestsData";
 
 std::string Counted(int count, std::string_view unit) {
     return fmt::format("{} {}{}", count, unit, count == 1 ? "" : "s");
@@ -25,7 +25,7 @@ std::string SpelledOut(int seconds) {
 
 std::vector<Quest> Load() {
     try {
-        return nlohmann::ordered_json::parse(Prefs::GetString(DailyQuestsKey)).get<std::vector<Quest>>();
+        return nlohmann::ordered_json::parse(Prefs::GetString(DailyListKey)).get<std::vector<Quest>>();
     } catch (const nlohmann::ordered_json::exception&) {
         return {};
     }
@@ -68,6 +68,6 @@ void QuestManager2::CompleteQuest(const Quest& quest) {
     Save();
 }
 
-void QuestManager2::Save() const { Prefs::SetString(DailyQuestsKey, nlohmann::ordered_json(dailyQuests).dump()); }
+void QuestManager2::Save() const { Prefs::SetString(DailyListKey, nlohmann::ordered_json(dailyQuests).dump()); }
 
 }  // namespace game

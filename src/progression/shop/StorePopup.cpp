@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 
-constexpr int CoinLabelFrames = 10;
+constexpr int StoreCoinLabelFrames = 10;
 
 void SlideTab(Ref<UIRect> button, bool open) {
     if (!button) return;
@@ -41,7 +41,7 @@ void StorePopup::OnStart() {
 }
 
 void StorePopup::OnFrame() {
-    if (Time::FrameCount() % CoinLabelFrames != 0) return;
+    if (Time::FrameCount() % StoreCoinLabelFrames != 0) return;
     SetLabel(txtMoneyAmount, UIManager::NumberToDisplayText(GameManager::Instance()->CoinAmount()));
 }
 

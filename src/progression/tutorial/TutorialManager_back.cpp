@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr char StepKey[] = "TutStep";
+constexpr char OldStepKey[] = "TutStep";
 constexpr float ArrowHeight = 4;
 
 void Enable(Ref<Collider> collider) {
@@ -20,7 +20,7 @@ void Enable(Ref<Collider> collider) {
 
 }  // namespace
 
-void TutorialManager_back::OnCreate() { SetStep(std::max<int>(Prefs::GetInt(StepKey, BuildFirst), BuildFirst)); }
+void TutorialManager_back::OnCreate() { SetStep(std::max<int>(Prefs::GetInt(OldStepKey, BuildFirst), BuildFirst)); }
 
 void TutorialManager_back::OnStart() {
     if (step < Reveal) {
@@ -33,7 +33,7 @@ void TutorialManager_back::OnStart() {
 
 void TutorialManager_back::SetStep(int value) {
     step = value;
-    Prefs::SetInt(StepKey, step);
+    Prefs::SetInt(OldStepKey, step);
 }
 
 void TutorialManager_back::OnPlayerEnter() {

@@ -23,7 +23,7 @@ constexpr float CheckInterval = 5;
 constexpr float ReadingSeconds = 2;
 constexpr float FarewellSeconds = 1;
 constexpr float WalkOutSeconds = 2;
-constexpr float LeastSquaredSpeed = 0.01f;
+constexpr float WalkingSquaredSpeed = 0.01f;
 constexpr int FlyingCoins = 20;
 
 bool IsQuietMoment() {
@@ -76,7 +76,7 @@ void Investor::OnDestroy() {
 }
 
 void Investor::OnFrame() {
-    const bool moving = glm::dot(agent->Velocity(), agent->Velocity()) > LeastSquaredSpeed;
+    const bool moving = glm::dot(agent->Velocity(), agent->Velocity()) > WalkingSquaredSpeed;
     anim->SetBool("Walk", moving);
     if (!moving) anim->SetBool("Idle", true);
 }

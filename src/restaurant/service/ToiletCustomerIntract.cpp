@@ -19,7 +19,7 @@ constexpr float DoorOpenDegrees = -113;
 constexpr float DoorOpenSeconds = 0.2f;
 constexpr float DoorCloseSeconds = 0.1f;
 constexpr int TipPieces = 2;
-constexpr int FramesPerCheck = 5;
+constexpr int FramesPerPaperCheck = 5;
 }  // namespace
 
 void ToiletCustomerIntract::OnCreate() {
@@ -45,7 +45,7 @@ void ToiletCustomerIntract::CallServiceRequired() {
 bool ToiletCustomerIntract::IsOrderCompleted() const { return !taker || taker->IsFull(); }
 
 void ToiletCustomerIntract::OnFrame() {
-    if (Time::FrameCount() % FramesPerCheck != 0 || !serviceIsReset || !IsOrderCompleted()) return;
+    if (Time::FrameCount() % FramesPerPaperCheck != 0 || !serviceIsReset || !IsOrderCompleted()) return;
     serviceIsReset = false;
     SetShown(canvas, false);
     block->ResetAccessCount();

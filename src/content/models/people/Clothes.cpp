@@ -11,7 +11,7 @@ Sculpt Cloth(Vec2 heights, Vec2 yaws, Color color, int layer = 1) {
     return [=](MeshBuilder& mesh) { Wrap(mesh, heights, yaws, color, layer); };
 }
 
-void Bow(MeshBuilder& mesh, const Place& place, float size, Color color) {
+void RibbonBow(MeshBuilder& mesh, const Place& place, float size, Color color) {
     mesh.Group(place, [&] {
         BothSides(mesh, [&] { mesh.Polygon({}, {{-0.03f, 0}, {size, -size * 0.6f}, {size, size * 0.6f}}, color); });
     });
@@ -25,7 +25,7 @@ Sculpt Apron(Color cloth, Color pocket) {
         Wrap(mesh, {0.2f, 0.46f}, {-35, 35}, cloth);
         Wrap(mesh, {0.13f, 0.2f}, {70, 290}, cloth);
         Wrap(mesh, {0.1f, 0.24f}, {-22, 22}, pocket, 2);
-        Bow(mesh, OnTrunk(180, 0.17f), 0.15f, cloth);
+        RibbonBow(mesh, OnTrunk(180, 0.17f), 0.15f, cloth);
     };
 }
 
@@ -61,7 +61,7 @@ Sculpt Tie(Color color) {
 }
 
 Sculpt BowTie(Color color) {
-    return [=](MeshBuilder& mesh) { Bow(mesh, OnTrunk(0, 0.41f), 0.13f, color); };
+    return [=](MeshBuilder& mesh) { RibbonBow(mesh, OnTrunk(0, 0.41f), 0.13f, color); };
 }
 
 Sculpt Scarf(Color color) {

@@ -183,7 +183,7 @@ void MarketStall(MeshBuilder& b, PropLook look) {
     Awning(b, {0, 2.65f, 0.7f}, {3, 1.2f}, Pick(Shutters, look.variant * 2));
 }
 
-constexpr PropKind Kinds[]{
+constexpr PropKind BuildingTable[]{
     {"shop", Shop, 4, {8, 6}},
     {"townhouse", Townhouse, 6, {7, 6}},
     {"farHouse", FarHouse, 6, {6.5f, 5.5f}},
@@ -197,6 +197,6 @@ constexpr PropKind Kinds[]{
 
 }  // namespace
 
-std::span<const PropKind> BuildingKinds() { return Kinds; }
+std::span<const PropKind> BuildingKinds() { return BuildingTable; }
 
 }  // namespace content::scenery

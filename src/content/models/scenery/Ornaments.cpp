@@ -163,7 +163,7 @@ void Bookcase(MeshBuilder& b, PropLook) {
     });
 }
 
-constexpr PropKind Kinds[]{
+constexpr PropKind OrnamentTable[]{
     {"burgerSign", BurgerSign, 1, {2.2f, 1}},
     {"jukebox", Jukebox, 1, {1.25f, 0.8f}},
     {"gumballMachine", GumballMachine, 1, {0.6f, 0.6f}},
@@ -177,6 +177,6 @@ constexpr PropKind Kinds[]{
 
 }  // namespace
 
-std::span<const PropKind> OrnamentKinds() { return Kinds; }
+std::span<const PropKind> OrnamentKinds() { return OrnamentTable; }
 
 }  // namespace content::scenery

@@ -129,7 +129,7 @@ void Pond(MeshBuilder& b, PropLook) {
     b.Box({{0.48f, 0.43f, 0}}, {0.16f, 0.06f, 0.12f}, Rgb(0xff9440));
 }
 
-constexpr PropKind Kinds[]{
+constexpr PropKind PlantTable[]{
     {"tree", Tree, 3, {0.6f, 0.6f}},
     {"blossomTree", BlossomTree, 3, {0.6f, 0.6f}},
     {"grove", Grove, 3},
@@ -146,6 +146,6 @@ constexpr PropKind Kinds[]{
 
 }  // namespace
 
-std::span<const PropKind> PlantKinds() { return Kinds; }
+std::span<const PropKind> PlantKinds() { return PlantTable; }
 
 }  // namespace content::scenery

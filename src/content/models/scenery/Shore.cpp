@@ -86,7 +86,7 @@ void Islet(MeshBuilder& b, PropLook) {
     });
 }
 
-constexpr PropKind Kinds[]{
+constexpr PropKind ShoreTable[]{
     {"picnic", Picnic, 4},
     {"towel", Towel, 3},
     {"surfboards", Surfboards, 1, {2, 0.5f}},
@@ -100,6 +100,6 @@ constexpr PropKind Kinds[]{
 
 }  // namespace
 
-std::span<const PropKind> ShoreKinds() { return Kinds; }
+std::span<const PropKind> ShoreKinds() { return ShoreTable; }
 
 }  // namespace content::scenery

@@ -151,7 +151,7 @@ void Manhole(MeshBuilder& b, PropLook) {
     Spread(3, -0.24f, 0.24f, [&](int, float z) { b.Plane({{0, 0.008f, z}}, {0.6f, 0.08f}, Rgb(0x4e5565)); });
 }
 
-constexpr PropKind Kinds[]{
+constexpr PropKind StreetTable[]{
     {"lamp", Lamp, 1, {0.35f, 0.35f}},
     {"bench", Bench, 1, {1.9f, 0.7f}},
     {"busShelter", BusShelter, 1, {3.4f, 0.9f}},
@@ -168,6 +168,6 @@ constexpr PropKind Kinds[]{
 
 }  // namespace
 
-std::span<const PropKind> StreetKinds() { return Kinds; }
+std::span<const PropKind> StreetKinds() { return StreetTable; }
 
 }  // namespace content::scenery

@@ -85,7 +85,7 @@ void SailingBoat(MeshBuilder& b, PropLook look) {
     Bodywork(b, {{-1.9f, 0.9f}, {-0.55f, 1.05f}, {-0.55f, 3.7f}}, 0.05f, Lemon);
 }
 
-constexpr PropKind Kinds[]{
+constexpr PropKind VehicleTable[]{
     {"car", Car, 6, {2, 4}},
     {"passingCar", Car, 6, Vec2(0), Shadow::Blob, [](Ref<Object> car) { car->Add<Traffic>(); }},
     {"van", Van, 3, {2, 4}},
@@ -96,6 +96,6 @@ constexpr PropKind Kinds[]{
 
 }  // namespace
 
-std::span<const PropKind> VehicleKinds() { return Kinds; }
+std::span<const PropKind> VehicleKinds() { return VehicleTable; }
 
 }  // namespace content::scenery
