@@ -2,11 +2,15 @@
 #include "engine/scene/Scenes.h"
 #include "play/Panels.h"
 #include "play/trials/Trial.h"
+#include "restaurant/building/Block.h"
+#include "restaurant/customers/CustomerManager.h"
+#include "restaurant/producers/GeneralProducerMachine.h"
 
 namespace test {
 namespace {
 
 using DeadEndTrial = Trial;
+using game::CustomerManager;
 using playtest::SavedValues;
 
 /// What the save says of how far the story has come.
@@ -53,6 +57,17 @@ TEST_P(DeadEndTrial, APlayerWhoSpentAllBeforeOpeningIsOfferedMoney) {
     Watch(game);
     EXPECT_TRUE(CanEarnAndBuild(game));
     EXPECT_FALSE(engine::Audio::Paused());
+}
+
+// In the first restaurant the tutorial keeps the upgrades out of reach until then.
+TEST(DeadEnd, ALaterRestaurantOpensFromAnEmptyWalletWithoutAdvertisements) {
+    for (const int restaurant : {2, 3, 4}) {
+        PlayTest game = OpenRestaurant(restaurant, {{"CoinAmount", 0}});
+        const auto machineStands = [] {
+            return CustomerManager::Instance()->extraFoodProducer->block->IsBuildingUnlocked();
+        };
+        EXPECT_TRUE(game.PlayUntil(machineStands, 6min)) << restaurant;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lane, DeadEndTrial, Trial::Lanes());

@@ -9,6 +9,7 @@
 #include "player/TakerGiver.h"
 #include "playtest/bot/Errands.h"
 #include "progression/panels/DeliveryCustomerPanel.h"
+#include "restaurant/building/BlockManager.h"
 #include "restaurant/building/BuilderAd.h"
 #include "restaurant/cleaning/TrashBinManager.h"
 #include "restaurant/service/BarCleanerRequestHandler.h"
@@ -25,6 +26,7 @@ constexpr float ShortWay = 7;
 /// From further off, the guest would be gone before the dish came.
 constexpr float WayToAWaitingGuest = 22;
 constexpr int PileWorthTaking = 6;
+constexpr float StepOffAPile = 3;
 
 int Carried(ServiceType type) {
     return static_cast<int>(std::ranges::count_if(FrontStackManager::Instance()->objectStack,
@@ -101,12 +103,16 @@ bool PickUpMoney(Bot& bot) {
             gift->Owner(), [&] { return !gift; }, 2s, Bot::Thumb::Lifted);
         return true;
     }
+    // Until guests pay there is nothing better to do.
+    const bool isIdle = BlockManager::Instance()->UnlockedBlocks().size() <= 1;
     const Ref<MoneyGenerator> pile = bot.Nearest(bot.Sees().piles, [&](Ref<MoneyGenerator> one) {
-        return one->PieceCount() >= PileWorthTaking && bot.DistanceTo(one->Position()) < ShortWay;
+        return one->PieceCount() >= PileWorthTaking && (isIdle || bot.DistanceTo(one->Position()) < ShortWay);
     });
     if (!pile) return false;
     bot.Attend(
         pile->Owner(), [&] { return pile->PieceCount() == 0; }, 0.3s);
+    // A pile pays only somebody who comes anew, and there may be no bin to wait at yet.
+    if (isIdle) bot.WalkTo(pile->Position() + AxisZ * StepOffAPile);
     return true;
 }
 
