@@ -7,6 +7,8 @@
 #include "progression/meta/NightManager.h"
 #include "progression/retention/DailyRewardManager.h"
 #include "progression/retention/DailyRewardPopup.h"
+#include "restaurant/building/Block.h"
+#include "restaurant/cleaning/TrashGenerator.h"
 
 namespace test {
 namespace {
@@ -78,6 +80,31 @@ TEST_P(RewardedPlay, ACleaningNightLeadsToANewDay) {
     EXPECT_FALSE(meta->NightMode());
     EXPECT_EQ(meta->StackMultiplier(), 1);
     EXPECT_LT(NightManager::Instance()->DaylightProgress(), 0.1f);
+}
+
+TEST(ProgressionPlay, ANightCutShortByATaxiEndsWithTheNewDayOfTheNextRestaurant) {
+    PlayTest game = OpenOnChannel(AdChannel, {{"Restaurant2_ULCK", 1}, {"Restaurant2_Z1_Done", 1}}, ShortDays);
+    ASSERT_TRUE(game.RunUntil([] { return IsShown("DayFinishPanel"); }, 15s));
+    // Litter that keeps the night going until the taxi leaves.
+    game.Find<Block>("BurgerTable1")->trashGenerator->GenerateTrash();
+    Watch(game);
+    ASSERT_TRUE(MetaManager::Instance()->NightMode());
+    UIManager::Instance()->OpenMap(true);
+    game.Tap("MapPlace2");
+    game.Wait(0.5s);
+    game.Tap("GoButton");
+    ASSERT_TRUE(game.RunUntil([] { return GameManager::Instance()->CurrentArea() == RestaurantName::Restaurant2; }));
+
+    ASSERT_TRUE(game.RunUntil([] { return IsShown("NewDayPanel"); }, 5s));
+    EXPECT_EQ(MetaManager::Instance()->StackMultiplier(), 1);
+    game.Calls();
+    Press(game, "OpenUpButton");
+    game.Wait(1.5s);
+    EXPECT_FALSE(IsShown("NewDayPanel"));
+    EXPECT_LT(NightManager::Instance()->DaylightProgress(), 0.1f);
+    EXPECT_TRUE(std::ranges::any_of(game.Calls(), [](const host::BridgeCall& call) {
+        return call.method == "openAd" && call.arguments.at(0) == engine::BridgeValue("game_win");
+    }));
 }
 
 TEST(ProgressionPlay, DuskWaitsForTheStoreAndTheNightCanBeSkipped) {

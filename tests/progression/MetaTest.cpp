@@ -171,14 +171,19 @@ TEST_F(MetaGame, ACleaningNightEndsWithTheNewDayPanel) {
     EXPECT_FALSE(Meta()->NightMode());
 }
 
-TEST_F(MetaGame, TheNightStaysBehindWithItsRestaurant) {
+TEST_F(MetaGame, ANightLeftUnfinishedEndsWithTheNewDayOfTheNextScene) {
     PlayUntilDusk();
     dayFinish->OnCleanButtonClicked();
     ReloadRestaurant();
 
-    EXPECT_FALSE(world->RunUntil([this] { return IsShown(newDay); }, 3));
+    ASSERT_TRUE(world->RunUntil([this] { return IsShown(newDay); }, 3));
     EXPECT_EQ(Meta()->StackMultiplier(), 1);
-    EXPECT_NEAR(NightManager::Instance()->DaylightProgress(), 0.81f, 0.01f);
+    EXPECT_EQ(Meta()->PlayerSpeedMultiplier(), 1);
+    newDay->OnGoButtonClicked();
+    world->Wait(1.5);
+    EXPECT_FALSE(IsShown(newDay));
+    EXPECT_EQ(TimesOpened("game_win"), 1u);
+    EXPECT_NEAR(NightManager::Instance()->DaylightProgress(), 0, 0.01f);
 }
 
 TEST_F(MetaGame, DuskWaitsForTheRunningBoosterAndABreather) {

@@ -123,8 +123,7 @@ void MetaManager::OnStart() {
 
 void MetaManager::Init() {
     if (currentBoosterType == BoosterType::NightBooster) {
-        // The night stays behind: a new-day panel here would wipe this restaurant's daylight.
-        nightMode = false;
+        // A night that was left unfinished ends here, with this restaurant's new-day panel.
         ActiveBooster(false, true);
         currentBoosterType = BoosterType::None;
     } else {
