@@ -111,7 +111,22 @@ TEST_F(Upgrades, NothingRisesPastTheMaximumAndWildLevelsAreHarmless) {
     EXPECT_EQ(player->SpeedCost(), 400);
     EXPECT_EQ(player->StackCost(), UpgradeModel::NoPrice);
     EXPECT_EQ(player->StackCount(), INT_MAX);
-    EXPECT_EQ(CleanBotUpgradeManager::Instance()->RangeLevel(), 6);
+    EXPECT_EQ(CleanBotUpgradeManager::Instance()->RangeLevel(), 99);
+}
+
+TEST_F(Upgrades, ARobotKeepsTheLevelsPaidForWhenItsPriceListShrinks) {
+    services.tuning.Set<std::string>("S_REST1_CLEANBOT_RANGE_COST", "300;600");
+    Launch({{"Restaurant1_CleanBot-Range", 5}, {"Restaurant1_CleanBot-ACTIM", 15}, {"CoinAmount", 50'000}});
+    const auto robot = CleanBotUpgradeManager::Instance();
+    robot->UpgradeRangeWithMoney();
+    robot->UpgradeActiveTimeWithMoney();
+
+    EXPECT_EQ(std::tuple(Prefs::GetInt("Restaurant1_CleanBot-Range"), Prefs::GetInt("Restaurant1_CleanBot-ACTIM")),
+              std::tuple(5, 15));
+    EXPECT_EQ(std::tuple(robot->RangeCost(), robot->ActiveTimeCost()), std::tuple(-10, -10));
+    EXPECT_FLOAT_EQ(robot->Range(), 2 + 0.5f * 5);
+    EXPECT_EQ(robot->ActiveTime(), 240 + 15 * 60);
+    EXPECT_EQ(Coins(), 50'000);
 }
 
 TEST_F(Upgrades, AWatchedAdCountsEvenAfterTheSceneIsGone) {

@@ -17,7 +17,6 @@ CleanBotUpgradeManager::CleanBotUpgradeManager() : Instanced(Robot) {}
 void CleanBotUpgradeManager::OnCreate() {
     ClaimInstanceOrDestroy();
     LoadLevels(ToString(Loader::Instance()->CurrentArea()) + "_CleanBot");
-    HoldLevelsWithinMaximum();
 }
 
 float CleanBotUpgradeManager::Range() const {

@@ -43,13 +43,6 @@ void UpgradeModel::LoadLevels(const std::string& keyPrefix) {
     }
 }
 
-void UpgradeModel::HoldLevelsWithinMaximum() {
-    for (const Track& track : family.tracks) {
-        const int maxLevel = MaxLevel(track.stat);
-        if (maxLevel > 0) SetLevel(track.stat, std::min(Level(track.stat), maxLevel));
-    }
-}
-
 int UpgradeModel::Level(Stat stat) const { return SavedLevel(Key(stat)); }
 void UpgradeModel::SetLevel(Stat stat, int level) { Prefs::SetInt(Key(stat), level); }
 int UpgradeModel::TotalLevel() const { return SavedLevel(totalLevelKey); }

@@ -69,7 +69,6 @@ protected:
 
     /// Fixes the save keys, and writes every level back so that a new save holds them all.
     void LoadLevels(const std::string& keyPrefix);
-    void HoldLevelsWithinMaximum();
 
     /// `base` plus one `step` for each level, the first included.
     int Grown(int base, int step, Stat stat) const;
