@@ -124,6 +124,26 @@ TEST_F(Dining, WashingNeedsAWasherWhoStays) {
     EXPECT_TRUE(world->RunUntil([&] { return table->IsClean(); }));
 }
 
+TEST_F(Dining, AWasherIsChosenOnTheWayInAndNotAgainWhileStaying) {
+    Open();
+    Customers()->RecallCustomers();
+    const auto top = table->trashGenerator;
+    PutPlayer(TableSide);
+    top->SetIsWashed(false);
+    ASSERT_TRUE(world->RunUntil([&] { return table->IsClean(); }, 10));
+    ASSERT_FALSE(top->Washer());
+
+    top->SetIsWashed(false);
+    world->Wait(10);
+    EXPECT_TRUE(top->IsDusty());
+    EXPECT_FALSE(top->Washer());
+
+    PutPlayer(Nowhere);
+    world->Wait(0.2);
+    PutPlayer(TableSide);
+    EXPECT_TRUE(world->RunUntil([&] { return table->IsClean(); }, 10));
+}
+
 TEST_F(Dining, AnOrderTunedBeyondItsSlotsAsksForOneItemASlot) {
     services.tuning.Set("I_EXTRA_FOOD_MAX_REQUEST", INT_MAX);
     Open();

@@ -162,8 +162,7 @@ bool TrashGenerator::WaitsForWashing() const { return !block->IsBusy() && trashS
 
 void TrashGenerator::Wash() {
     if (isWashed) return MakeDusty(false);
-    // Somebody may have stood here since before there was anything to wash.
-    ChooseWasher();
+    // Whoever stays on after a wash is chosen again only on the way back in.
     if (!collidedCharacter) return;
 
     washingTimeCounter += Time::Delta();
