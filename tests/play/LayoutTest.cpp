@@ -1,6 +1,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "play/Restaurant.h"
+#include "progression/upgrades/CleanerUpgrade.h"
 #include "restaurant/building/Block.h"
 #include "restaurant/building/BlockManager.h"
 #include "restaurant/building/UpgradableTable.h"
@@ -46,6 +47,9 @@ TEST_P(LayoutPlay, EverySpotSeatStandAndPlaceInLineCanBeReached) {
                 ExpectWayTo(place->Position(), piece.name + "'s place");
         }
         if (block->GetInChildren<Assistant>()) ExpectWayTo(piece.at, piece.name + "'s post");
+        if (const auto levelUp = block->GetInChildren<CleanerUpgrade>(Hidden::Include)) {
+            ExpectWayTo(levelUp->Position(), piece.name + "'s level-up spot");
+        }
         if (const auto vip = block->GetInChildren<UpgradableTable>()) {
             ExpectWayTo(vip->upgradePos->Position(), piece.name + "'s pad");
         }

@@ -13,8 +13,13 @@
 #include "core/Tags.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Widgets.h"
+#include "progression/upgrades/CleanerUpgrade.h"
+#include "progression/upgrades/CleanerUpgradeManager.h"
+#include "progression/upgrades/UpgradeManager.h"
 #include "progression/upgrades/UpgradeStation.h"
 #include "restaurant/building/Block.h"
+#include "restaurant/building/Builder.h"
+#include "restaurant/cleaning/Assistant.h"
 #include "restaurant/cleaning/CleanProgress.h"
 #include "restaurant/cleaning/TrashBinManager.h"
 #include "restaurant/customers/CashDesk.h"
@@ -72,6 +77,35 @@ Ref<Station> AddEntrance(Ref<Object> queue, Vec3 worldPosition) {
     entrance->Add<EntranceManager>();
     AddSensor(entrance, Vec2(0.6f), Layer::Guest | Layer::Courier);
     return AddPointStation(entrance, StationType::Entrance);
+}
+
+/// The free spot beside an assistant's post that raises it by a whole level, until its levels run out. The assistant's
+/// own levels live on its block's object, whose name is part of their keys.
+void AddLevelUpSpot(const Piece& piece, Ref<Object> object, Ref<Assistant> assistant, Theme theme) {
+    constexpr float Width = 1.6f;
+    // Where it stands when the file gives it no place.
+    const Vec3 besidePost = AxisX * 2.5f;
+    const auto levels = object->Add<UpgradeManager>();
+    levels->movingObject = assistant->Owner();
+    levels->upgradeVFX = assistant->upgradeVFX;
+
+    const Ref<Object> spot =
+        object->AddChild(piece.name + "LevelUp", piece.other ? object->ToLocal(*piece.other) : besidePost);
+    const auto block = spot->Add<Block>();
+    block->visibleFromScrach = true;
+    block->effectiveInGameProgress = false;
+    block->starRewardCount = 0;
+    const auto builder = AddBuildSpot(block, {.icon = StaffIcon(Job::Cleaner, theme), .width = Width}, 0);
+    builder->useGeneralCostMultiplier = false;
+
+    // It costs nothing, so its badge names the level instead of a price.
+    const auto upgrade = spot->Add<CleanerUpgrade>();
+    upgrade->levelText = std::exchange(builder->costText, {});
+    upgrade->upgradeManager = levels;
+    upgrade->block = block;
+    builder->costBox->color = Orange;
+    builder->costBox->Owner()->FindChild("Currency")->Get<Image>()->sprite = Sticker("⏫");
+    object->Add<CleanerUpgradeManager>()->cleanerUpgrade = upgrade;
 }
 
 Ref<Station> AddLine(Ref<Object> queue) {
@@ -134,7 +168,7 @@ void BuildBin(Site& site, const Piece& piece, Ref<Object> object) {
 
 void BuildAssistant(Site& site, const Piece& piece, Ref<Object> object) {
     AddBuildStages(site, piece, object, {StaffIcon(Job::Cleaner, site.theme), BuildingType::Assistant, 2});
-    AddAssistant(piece, object, Job::Cleaner, site.theme);
+    AddLevelUpSpot(piece, object, AddAssistant(piece, object, Job::Cleaner, site.theme), site.theme);
 }
 
 void BuildUpgradeStation(Site& site, const Piece& piece, Ref<Object> object) {
