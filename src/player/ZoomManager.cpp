@@ -74,19 +74,21 @@ Routine ZoomManager::ServeFirstRequest() {
         FlyTo(shown);
         co_await Seconds(settings.pauseTime);
         isProcessing = false;
-    } else if (zoomArray.size() > 1) {
-        // The settings go to the next one that can be shown.
+    } else if (zoomArray.size() > 1 || !isAway) {
+        // Dropped unseen. The settings go to the next one that can be shown.
         zoomArray.erase(zoomArray.begin());
         co_return;
     }
 
-    // Also when the last request was only dropped: the camera may be away, or its requester may have frozen the player.
+    // Also when the last request was only dropped while the camera is away, which would leave it there and the player
+    // frozen. A camera that never left has no way back, and a player that somebody else froze stays so.
     if (!zoomArray.empty()) zoomArray.erase(zoomArray.begin());
     if (zoomArray.empty()) FlyBack();
     settings = {};
 }
 
 void ZoomManager::FlyTo(Ref<Object> shown) {
+    isAway = true;
     Vec3 targetZoomPos = shown->Position() - AxisZ * (isZoomedOut ? WideStandOff : StandOff);
     if (!settings.changeYPos) targetZoomPos.y = Position().y;
     Tween::Move(Owner(), targetZoomPos, settings.duration).OnComplete(this, [this] { RaiseOnce(ZoomEndEvent); });
@@ -94,6 +96,7 @@ void ZoomManager::FlyTo(Ref<Object> shown) {
 }
 
 void ZoomManager::FlyBack() {
+    isAway = false;
     isReturning = true;
     Tween::Move(Owner(), FollowPosition(), settings.duration).OnComplete(this, [this] {
         isReturning = false;

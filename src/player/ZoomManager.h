@@ -77,6 +77,8 @@ private:
     Quat initialCameraRotation = NoRotation;
     Vec3 newCameraPos{0};
     bool isProcessing = false;
+    /// From the first move to a request until the move back.
+    bool isAway = false;
     bool isReturning = false;
     bool isZoomedOut = false;
     bool isRotated = false;

@@ -52,18 +52,22 @@ TEST_F(Zoom, VisitsEveryRequestAndReturnsOnce) {
     EXPECT_EQ(returns, 1);
 }
 
-TEST_F(Zoom, ReturnsAndReleasesWhenTheLastTargetWasDestroyed) {
+TEST_F(Zoom, ADestroyedLastTargetBringsBackOnlyACameraThatIsAway) {
     Request({10, 0, 30});
     Destroy(Request({20, 0, 0}));
     Destroy(Request({30, 0, 0}));
     world->Wait(3);
     EXPECT_TRUE(Reaches(home, 0));
     EXPECT_FALSE(Player()->Stop());
+    EXPECT_EQ(returns, 1);
 
+    zoom->ZoomFinishedEvent.Add([this] { ++returns; });
     Player()->StopMovement(true);
     Destroy(Request({20, 0, 0}));
     world->Wait(1.5);
-    EXPECT_FALSE(Player()->Stop());
+    EXPECT_TRUE(zoom->zoomArray.empty());
+    EXPECT_TRUE(Player()->Stop()) << "it was frozen by somebody else";
+    EXPECT_EQ(returns, 1);
 }
 
 TEST_F(Zoom, ASlowReturnDoesNotReleaseThePlayerDuringTheNextRequest) {
