@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -122,7 +123,8 @@ void NX_TimeMgr::SetTime(CalendarTime now) {
     _inCorrecting = false;
 
     // A midnight that passed during the correction, or that it jumps over, is still due.
-    const CalendarTime due = std::exchange(_firstUnannouncedMidnight, _nextDayStandardOffsetSec);
+    const CalendarTime due = _firstUnannouncedMidnight;
+    _firstUnannouncedMidnight = std::max(due, _nextDayStandardOffsetSec);
     if (std::exchange(_syncReady, true)) AnnounceMidnights(due, now);
     NX_EventMgr::Action(NxSyncTime{});
 }
@@ -169,7 +171,8 @@ void NX_TimeMgr::FollowClock() {
 bool NX_TimeMgr::CheckCrossDay() {
     if (!_syncReady || _inCorrecting || RemainNextDay() > 0) return false;
     const CalendarTime now = CurrentTime();
-    AnnounceMidnights(std::exchange(_firstUnannouncedMidnight, DayStart(now) + Day), now);
+    AnnounceMidnights(_firstUnannouncedMidnight, now);
+    _firstUnannouncedMidnight = std::max(_firstUnannouncedMidnight, DayStart(now) + Day);
     return true;
 }
 

@@ -80,7 +80,8 @@ private:
     /// The reading at `_noteRealTime`.
     double _curStandardOffsetSec = 0;
     double _nextDayStandardOffsetSec = 0;
-    /// Runs ahead of the one above between a day check and the correction that follows it.
+    /// Runs ahead of the one above between a day check and the correction that follows it. It never goes back, so a
+    /// clock that is set back does not announce a midnight a second time.
     double _firstUnannouncedMidnight = 0;
     bool _syncReady = false;
     bool _hadUseGm = false;

@@ -74,6 +74,24 @@ TEST_F(TimeKeeper, AShiftAnnouncesEveryMidnightThatItPasses) {
     EXPECT_THAT(crossings, ElementsAre(Midnight, Midnight + Day, Midnight + 2 * Day, Midnight + 3 * Day));
 }
 
+TEST_F(TimeKeeper, AClockSetBackDoesNotAnnounceAMidnightAgain) {
+    Start(Midnight - 2.5);
+    world.Wait(5);
+    ASSERT_THAT(crossings, ElementsAre(Midnight));
+
+    keeper->GmSubSec(60);
+    keeper->GmResetTime();
+    world.Wait(1);
+    EXPECT_THAT(crossings, ElementsAre(Midnight)) << "the device's clock is past it again";
+
+    keeper->GmSubSec(60);
+    world.Wait(65);
+    EXPECT_THAT(crossings, ElementsAre(Midnight)) << "the shifted clock has passed it again";
+
+    keeper->GmAddSec(ToInt(Day));
+    EXPECT_THAT(crossings, ElementsAre(Midnight, Midnight + Day));
+}
+
 TEST_F(TimeKeeper, AMidnightThatPassesWhileTheServerFailsIsAnnouncedWithItsAnswer) {
     local = false;
     serverTime = Midnight - 3;
