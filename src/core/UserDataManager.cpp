@@ -7,7 +7,6 @@ namespace game {
 void UserDataManager::LoadUserUnlockMapData() {
     const std::vector<std::string> keys = Split(UserUnlockMapStr(), ',');
     UnlockMapHashSet = {keys.begin(), keys.end()};
-    UnlockMapHashSet.erase("");
 }
 
 void UserDataManager::SaveUserUnlockMapData() {

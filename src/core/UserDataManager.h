@@ -13,7 +13,8 @@ public:
     /// The unlock keys of the open restaurants. Loaded when this is created.
     std::set<std::string> UnlockMapHashSet;
 
-    /// Replaces the set with the saved one.
+    /// Replaces the set with the saved one. Every piece between commas counts, empty ones too, so a save that held
+    /// nothing gives one empty entry.
     void LoadUserUnlockMapData();
     void SaveUserUnlockMapData();
 

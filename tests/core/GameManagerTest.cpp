@@ -97,7 +97,10 @@ TEST_F(Progress, ReportsEachOpenedRestaurantOnceInItsLife) {
     };
     Launch({{"Restaurant4_CUP", 200}, {"Restaurant5_CUP", 200}});
     EXPECT_EQ(reports(), 2);
-    EXPECT_EQ(Prefs::GetString("UserUnlockMapData"), "Restaurant1_ULCK,Restaurant5_ULCK");
+    EXPECT_FALSE(world->Logged("self_unlock = map:1")) << "an empty save counts as one entry";
+    EXPECT_TRUE(world->Logged("self_unlock = map:2"));
+    EXPECT_TRUE(world->Logged("self_unlock = map:3"));
+    EXPECT_EQ(Prefs::GetString("UserUnlockMapData"), ",Restaurant1_ULCK,Restaurant5_ULCK");
     Launch();
     EXPECT_EQ(reports(), 0);
 }
