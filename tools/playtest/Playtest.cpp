@@ -227,12 +227,12 @@ void Playtest::Touch(TouchPhase phase, Vec2 point, int finger) {
     Frames();
 }
 
-void Playtest::Key(engine::Key key) {
+void Playtest::Key(engine::Key key, Duration held) {
     RequireForeground();
-    for (const bool down : {true, false}) {
-        if (IsRunning()) Input::QueueKey(key, down);
-        Frames();
-    }
+    Input::QueueKey(key, true);
+    Frames(std::max(1, ToInt(std::round(held / FrameTime))));
+    if (IsRunning()) Input::QueueKey(key, false);
+    Frames();
 }
 
 void Playtest::Tap(std::string_view nameOrLabel) {

@@ -95,8 +95,8 @@ public:
 
     /// In pixels from the bottom left corner.
     void Touch(engine::TouchPhase phase, engine::Vec2 point, int finger = 0);
-    /// Presses and releases it.
-    void Key(engine::Key key);
+    /// Presses and releases it, at once or after holding it down that long.
+    void Key(engine::Key key, Duration held = Duration::zero());
     /// Touches the control with that object name or label, scrolling to it if need be. Fails when it is hidden or
     /// covered.
     void Tap(std::string_view nameOrLabel);

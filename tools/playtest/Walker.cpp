@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UISystem.h"
 #include "player/CharacterMovement.h"
@@ -25,6 +26,15 @@ Ref<Joystick> TheJoystick() {
     return restaurant ? restaurant->Joystick() : nullptr;
 }
 
+/// A panel that the joystick works through is still a panel, which the bot answers before it walks on.
+bool IsUnderPanel(Vec2 point) {
+    return std::ranges::any_of(Scenes::FindAll<Image>(Hidden::Skip), [&](Ref<Image> image) {
+        const Ref<Canvas> canvas = image->Owner()->GetInParent<Canvas>();
+        return image->blocksTouches && image->letsJoystickThrough && image->ActiveAndEnabled() && canvas &&
+               canvas->space == Canvas::Space::Screen && image->Get<UIRect>()->ContainsScreenPoint(point);
+    });
+}
+
 }  // namespace
 
 std::optional<Vec2> FreePlaceOnJoystick() {
@@ -32,7 +42,7 @@ std::optional<Vec2> FreePlaceOnJoystick() {
     if (!joystick) return std::nullopt;
     for (const float height : {0.25f, 0.4f, 0.1f, 0.6f}) {
         const Vec2 point = Vec2(Screen::Size()) * Vec2(0.5f, height);
-        if (UISystem::HitTest(point) == joystick->Owner()) return point;
+        if (UISystem::HitTest(point) == joystick->Owner() && !IsUnderPanel(point)) return point;
     }
     return std::nullopt;
 }

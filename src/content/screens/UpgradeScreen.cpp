@@ -5,6 +5,7 @@
 #include "content/screens/KitArt.h"
 #include "content/screens/MenuPanels.h"
 #include "content/screens/Motions.h"
+#include "content/screens/PlayerPictures.h"
 #include "player/CharacterMovement.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "progression/upgrades/UpgradePanel.h"
@@ -65,7 +66,7 @@ std::array<TabLook, UpgradePanel::TabCount> TabLooks(Theme theme) {
     const Sprite vacuum = Sprite::OfModel("Upgrades/Robot", MakeCleanBotModel, {.pitch = 28});
     const std::vector<Sprite> guests{GuestPortrait(1), GuestPortrait(2), GuestPortrait(0), GuestPortrait(3)};
     return {{
-        {"Player", "主角", Orange, Portrait("Player", SkinModel("boy")), &UpgradePanel::OnTabOneClicked, worker, {}},
+        {"Player", "主角", Orange, PlayerPortrait(), &UpgradePanel::OnTabOneClicked, worker, {}},
         {"Cleaner", "员工", Rgb(0x2fc6a5), cleaner, &UpgradePanel::OnTabTwoClicked, worker, {}},
         {"Customer", "顾客", Rgb(0xff6fa5), guests[0], &UpgradePanel::OnTabThreeClicked, guest, guests},
         {"CleanBot", "机器人", Purple, vacuum, &UpgradePanel::OnTabFourClicked, robot, {vacuum}},
@@ -133,12 +134,14 @@ void AddTab(Ref<UpgradePanel> panel, Ref<Object> card, size_t index, const TabLo
     object->SetSiblingIndex(1);
     object->Add<Button>()->onClick.Add(panel, look.select);
     tab.icon = AddIcon(object, "Icon", {{0, -74}, Vec2(176), Top}, look.icon);
+    DressAsPlayer(tab.icon);
     tab.title = AddCaption(object, "Title", {{0, -176}, {190, 54}, Top}, look.title);
 }
 
 void AddFreeBox(Ref<UpgradePanel> panel, Ref<Object> card) {
     const auto shade = AddPlate(card, "FreeBox", {{0, -56}, CardSize - Vec2(56, 152)}, Rgb(0x2e1c14, 0.6f));
     shade->blocksTouches = true;
+    shade->letsJoystickThrough = true;
     const auto box = panel->freeBox = shade->Owner();
     const auto tile = AddIcon(box, "Gift", {{0, 0}, {700, 800}}, TileSprite(Cream))->Owner();
     AddLabel(tile, "Title", {{0, -84}, {600, 76}, Top}, "🎁 首次升级免费");
@@ -155,6 +158,8 @@ void AddFreeBox(Ref<UpgradePanel> panel, Ref<Object> card) {
 
 Ref<Object> MakeUpgradePanel(const Site& site) {
     const auto parts = MakePanel("UpgradePanel", CardSize, Green, "升级", ArrowIcon());
+    // The player leaves it by walking out of the station too, so a drag beside the buttons still walks.
+    parts.root->Get<Image>()->letsJoystickThrough = true;
     const auto panel = parts.root->Add<UpgradePanel>();
     panel->playerUpgradeManager = site.player->Get<UpgradeManager>();
     panel->btnEnable = ButtonSprite(Green);

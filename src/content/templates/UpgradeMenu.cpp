@@ -55,7 +55,9 @@ UpgradeMenuParts AddUpgradeMenu(Ref<Object> parent, Vec3 padAt, const std::vecto
     menu.ui->SetActive(false);
     AddPlate(menu.ui, "Rim", {{0, size.y / 2}, size + Margin}, Orange);
     const auto card = AddPlate(menu.ui, "Card", {{0, size.y / 2}, size}, Cream);
+    // It closes when the player walks off the pad, which a drag that begins on it may do.
     card->blocksTouches = true;
+    card->letsJoystickThrough = true;
     float y = (size.y - RowSize.y) / 2 - Margin;
     for (const UpgradeTrack& track : tracks) {
         menu.rows.push_back(AddRow(card->Owner(), track, y));

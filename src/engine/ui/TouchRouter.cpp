@@ -30,37 +30,54 @@ bool TakesTouches(const Object& object) {
     return (image && image->Enabled() && image->blocksTouches) || ControlOn(object);
 }
 
+bool IsJoystick(const Object& object) { return Exactly<Joystick>(object) && ControlOn(object); }
+
+bool LetsJoystickThrough(const Object& object) {
+    const Image* image = Exactly<Image>(object);
+    return image && image->letsJoystickThrough && !ControlOn(object);
+}
+
 bool Covers(const Object& object, const CanvasView& view, Vec2 point) {
     const UIRect* rect = Exactly<UIRect>(object);
     const std::optional<Vec2> local = rect ? view.ToLocal(object, point) : std::nullopt;
     return local && rect->Area().Contains(*local);
 }
 
+using Takes = bool (*)(const Object&);
+
 /// The reverse of the drawing order.
-Object* TopmostUnder(Object& object, const CanvasView& view, Vec2 point) {
+Object* TopmostUnder(Object& object, const CanvasView& view, Vec2 point, Takes takes) {
     if (Exactly<ScrollView>(object) && !Covers(object, view, point)) return nullptr;
     const auto& children = object.RawChildren();
     for (auto place = children.rbegin(); place != children.rend(); ++place) {
         Object& child = **place;
         if (!child.ActiveSelf() || Exactly<Canvas>(child)) continue;
-        if (Object* hit = TopmostUnder(child, view, point)) return hit;
+        if (Object* hit = TopmostUnder(child, view, point, takes)) return hit;
     }
-    return TakesTouches(object) && Covers(object, view, point) ? &object : nullptr;
+    return takes(object) && Covers(object, view, point) ? &object : nullptr;
 }
 
-Object* Topmost(Canvas::Space space, Vec2 point) {
+Object* Topmost(Canvas::Space space, Vec2 point, Takes takes = TakesTouches) {
     const std::vector<CanvasView> views = CanvasView::InDrawOrder(space);
     for (auto view = views.rbegin(); view != views.rend(); ++view) {
-        if (Object* hit = TopmostUnder(*view->canvas->Owner(), *view, point)) return hit;
+        if (Object* hit = TopmostUnder(*view->canvas->Owner(), *view, point, takes)) return hit;
     }
     return nullptr;
+}
+
+/// What a finger there reaches on the screen canvases.
+Object* OnScreen(Vec2 point) {
+    Object* hit = Topmost(Canvas::Space::Screen, point);
+    if (!hit || !LetsJoystickThrough(*hit)) return hit;
+    Object* stick = Topmost(Canvas::Space::Screen, point, IsJoystick);
+    return stick ? stick : hit;
 }
 
 /// The joystick that a thumb can reach, if any, and where.
 std::pair<Ref<Joystick>, Vec2> ReachableJoystick() {
     for (const Vec2& fraction : ThumbPoints) {
         const Vec2 point = fraction * Vec2(Screen::Size());
-        const Object* hit = Topmost(Canvas::Space::Screen, point);
+        const Object* hit = OnScreen(point);
         if (Joystick* joystick = hit ? Exactly<Joystick>(*hit) : nullptr) return {joystick, point};
     }
     return {nullptr, Vec2(0)};
@@ -70,10 +87,10 @@ std::pair<Ref<Joystick>, Vec2> ReachableJoystick() {
 
 Ref<Object> TouchRouter::HitTest(Vec2 point) {
     // The joystick covers the screen, and takes only what the world's controls leave.
-    Object* onScreen = Topmost(Canvas::Space::Screen, point);
+    Object* onScreen = OnScreen(point);
     if (onScreen && !Exactly<Joystick>(*onScreen)) return onScreen;
     Object* inWorld = Topmost(Canvas::Space::World, point);
-    return inWorld ? inWorld : onScreen;
+    return inWorld && !(onScreen && LetsJoystickThrough(*inWorld)) ? inWorld : onScreen;
 }
 
 void TouchRouter::Process() {

@@ -25,6 +25,9 @@ public:
     float borderScale = 1;
     /// Keeps touches from whatever is drawn beneath it.
     bool blocksTouches = false;
+    /// With `blocksTouches`: a finger that comes down on it, or on what of it takes no touches, and the direction keys
+    /// steer a joystick beneath instead. For what the player may walk away from.
+    bool letsJoystickThrough = false;
 
     float Fill() const { return fill; }
     /// Held within 0..1.

@@ -24,6 +24,7 @@ public:
         return std::string(word);
     }
 
+    bool AtEnd() const { return rest.empty(); }
     /// With its spaces; possibly empty.
     std::string Rest() { return std::string(std::exchange(rest, {})); }
     std::string RequiredRest() { return rest.empty() ? Word() : Rest(); }

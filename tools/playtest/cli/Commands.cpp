@@ -74,14 +74,15 @@ void TouchScreen(Call& call) {
 }
 
 void PressKey(Call& call) {
-    call.game.Key(call.arguments.OneOf<Key>({{"back", Key::Back},
-                                             {"space", Key::Space},
-                                             {"left", Key::Left},
-                                             {"right", Key::Right},
-                                             {"up", Key::Up},
-                                             {"down", Key::Down},
-                                             {"backspace", Key::Backspace},
-                                             {"enter", Key::Enter}}));
+    const Key key = call.arguments.OneOf<Key>({{"back", Key::Back},
+                                               {"space", Key::Space},
+                                               {"left", Key::Left},
+                                               {"right", Key::Right},
+                                               {"up", Key::Up},
+                                               {"down", Key::Down},
+                                               {"backspace", Key::Backspace},
+                                               {"enter", Key::Enter}});
+    call.game.Key(key, call.arguments.AtEnd() ? Duration::zero() : call.arguments.Seconds());
 }
 
 void Reply(Call& call) {
@@ -165,7 +166,7 @@ constexpr auto Commands = std::to_array<Command>({
     {"resume", "", "brings it back", [](Call& c) { c.game.Resume(); }},
     {"wait", "SECONDS", "runs frames", Wait},
     {"touch", "down|move|up X Y", "a finger, in pixels from the bottom left corner", TouchScreen},
-    {"key", "NAME", "presses and releases a key, such as back", PressKey},
+    {"key", "NAME [SECONDS]", "presses and releases a key, such as back, or holds it down so long", PressKey},
     {"tap", "NAME", "touches a control, by object name or label",
      [](Call& c) { c.game.Tap(c.arguments.RequiredRest()); }},
     {"walk", "NAME", "steers the joystick to an object and lets go",

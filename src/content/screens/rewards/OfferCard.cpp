@@ -1,6 +1,7 @@
 #include "content/screens/rewards/OfferCard.h"
 
 #include "content/screens/KitArt.h"
+#include "content/screens/PlayerPictures.h"
 #include "content/screens/rewards/RewardArt.h"
 #include "progression/shop/AdButton.h"
 
@@ -86,6 +87,7 @@ OfferCard::OfferCard(std::string name, const Pitch& pitch, Ways ways)
     AddIcon(panel.card, "Halo", {FromTop(PictureDepth), Vec2(440)}, DiscSprite())->color = Lighter(pitch.color, 0.7f);
     picture = AddShowpiece(panel.card, {FromTop(PictureDepth), Vec2(400)}, pitch.picture);
     picture->Get<UIRect>()->SetSizeDelta(Vec2(470));
+    DressAsPlayer(picture);
     headline = AddCaption(panel.card, "Headline", {FromTop(HeadlineDepth), {740, 124}}, pitch.headline);
     headline->color = Gain;
     note = AddLabel(panel.card, "Note", {FromTop(NoteDepth), {740, 54}}, pitch.note);

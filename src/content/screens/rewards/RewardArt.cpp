@@ -74,11 +74,13 @@ Sprite ModelPicture(const std::string& name, Template model, float yaw, float pi
     return Sprite::OfModel("Reward/" + name, std::move(model), {.yaw = yaw, .pitch = pitch, .pixels = ModelPixels});
 }
 
-Ref<Object> MakeSkater() {
-    const auto scene = Object::Create("Skater");
-    scene->Attach(MakeSkateboardModel(), Vec3(0), 70);
-    scene->Attach(SkinModel("boy")(), AxisY * SkateboardHeight);
-    return scene;
+Template Skater(Template skin) {
+    return [skin = std::move(skin)] {
+        const auto scene = Object::Create("Skater");
+        scene->Attach(MakeSkateboardModel(), Vec3(0), 70);
+        scene->Attach(skin(), AxisY * SkateboardHeight);
+        return scene;
+    };
 }
 
 void SculptPlateTower(MeshBuilder& mesh) {
@@ -92,11 +94,13 @@ void SculptPlateTower(MeshBuilder& mesh) {
     }
 }
 
-Ref<Object> MakeCarrier() {
-    const auto scene = Object::Create("Carrier");
-    scene->Attach(SkinModel("girl")());
-    for (const float x : {-0.85f, 0.85f}) scene->Attach(MeshObject("PlateTower", SculptPlateTower), {x, 0, -0.2f});
-    return scene;
+Template Carrier(Template skin) {
+    return [skin = std::move(skin)] {
+        const auto scene = Object::Create("Carrier");
+        scene->Attach(skin());
+        for (const float x : {-0.85f, 0.85f}) scene->Attach(MeshObject("PlateTower", SculptPlateTower), {x, 0, -0.2f});
+        return scene;
+    };
 }
 
 Ref<Object> MakeVacuum() {
@@ -163,8 +167,15 @@ Sprite MoonPicture() {
     });
 }
 
-Sprite SkaterPicture() { return ModelPicture("Skater", MakeSkater, 200, 14); }
-Sprite CarrierPicture() { return ModelPicture("Carrier", MakeCarrier, 190, 12); }
+Sprite SkaterPicture(const game::ShopItem* skin) {
+    return skin ? ModelPicture("Skater" + skin->Name(), Skater(skin->prefab), 200, 14)
+                : ModelPicture("Skater", Skater(SkinModel("boy")), 200, 14);
+}
+
+Sprite CarrierPicture(const game::ShopItem* skin) {
+    return skin ? ModelPicture("Carrier" + skin->Name(), Carrier(skin->prefab), 190, 12)
+                : ModelPicture("Carrier", Carrier(SkinModel("girl")), 190, 12);
+}
 Sprite RobotPicture() { return ModelPicture("Robot", MakeCleanBotModel, 205, 28); }
 Sprite VacuumPicture() { return ModelPicture("Vacuum", MakeVacuum, 245, 20); }
 Sprite CourierPicture() { return ModelPicture("Courier", MakeCourierModel, 215, 10); }

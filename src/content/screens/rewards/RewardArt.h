@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/screens/Kit.h"
+#include "progression/shop/ShopItem.h"
 
 // The large pictures of the offers and rewards.
 namespace content::ui {
@@ -11,8 +12,9 @@ Sprite GemsPicture(int size);
 Sprite SunPicture();
 Sprite MoonPicture();
 
-Sprite SkaterPicture();
-Sprite CarrierPicture();
+/// The player on a skateboard, and carrying two stacks of plates: in the first two skins, or in that one.
+Sprite SkaterPicture(const game::ShopItem* skin = nullptr);
+Sprite CarrierPicture(const game::ShopItem* skin = nullptr);
 Sprite RobotPicture();
 Sprite VacuumPicture();
 Sprite CourierPicture();

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "content/screens/KitArt.h"
+#include "content/screens/PlayerPictures.h"
 #include "content/screens/rewards/OfferCard.h"
 #include "content/screens/rewards/RewardArt.h"
 #include "content/screens/rewards/RewardPanels.h"
@@ -42,7 +43,7 @@ Ref<Object> AddShelf(Ref<StorePopup> store, Ref<Object> page, int count, const W
                            ->Owner();
     const Vec2 middle{height * 0.56f, 2};
     AddIcon(shelf, "Halo", {middle, Vec2(height * 0.8f), Left}, DiscSprite())->color = White.WithAlpha(0.7f);
-    AddIcon(shelf, "Picture", {middle, Vec2(height * 0.9f), Left}, std::move(picture));
+    DressAsPlayer(AddIcon(shelf, "Picture", {middle, Vec2(height * 0.9f), Left}, std::move(picture)));
     const Box button{{-190, height * 0.33f}, {310, height * 0.42f}, BottomRight};
     (*store).*item.shelf = shelf;
     (*store).*item.price =

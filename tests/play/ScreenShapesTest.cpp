@@ -1,0 +1,112 @@
+#include "core/UIManager.h"
+#include "engine/ui/SpriteSource.h"
+#include "play/Panels.h"
+#include "player/CharacterMovement.h"
+#include "progression/upgrades/UpgradePanel.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+constexpr IVec2 ScreenShapes[] = {{540, 960}, {1280, 720}, {720, 1560}};
+
+Vec3 PlayerAt() { return CharacterMovement::Instance()->Position(); }
+
+PlayTest OpenOnScreen(IVec2 screen) {
+    PlayTest game({.screenSize = screen});
+    game.Set(SaveIn(1, {"BurgerCashier"}));
+    game.Launch();
+    // The camera may first show what was built, and hold the player meanwhile.
+    EXPECT_TRUE(game.RunUntil([] { return !CharacterMovement::Instance()->Stop(); }));
+    return game;
+}
+
+/// Down the screen or up it: a drag from low on the screen, clear of the buttons, or the key of that direction.
+void Step(PlayTest& game, bool byKey, bool down) {
+    if (byKey) return game.Key(down ? Key::Down : Key::Up, 1.5s);
+    const Vec2 screen(Screen::Size());
+    const Vec2 start = screen * Vec2(0.5f, 0.12f);
+    const Vec2 end = start + screen * Vec2(0, down ? -0.1f : 0.1f);
+    game.Touch(TouchPhase::Began, start);
+    game.Touch(TouchPhase::Moved, end);
+    game.Wait(1.5s);
+    game.Touch(TouchPhase::Ended, end);
+}
+
+class WalkAway : public testing::TestWithParam<IVec2> {};
+
+TEST_P(WalkAway, OutOfTheUpgradeStationByDragOrKeyHidesItsPanel) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "key" : "drag");
+        PlayTest game = OpenOnScreen(GetParam());
+        game.Walk("BurgerUpgradeStationPad");
+        ASSERT_TRUE(UIManager::Instance()->upgradePanel->ActiveInHierarchy());
+        // A new player's panel offers the free upgrade, and its close button does nothing.
+        ASSERT_TRUE(UpgradePanel::Instance()->freeBox->ActiveInHierarchy());
+        EXPECT_FALSE(playtest::IsReachable(game.Find("ShopButton"))) << "the panel still covers the HUD";
+
+        const Vec3 before = PlayerAt();
+        // The station's pad lies in front of its desk, towards the camera.
+        Step(game, byKey, true);
+        EXPECT_GT(glm::distance(PlayerAt(), before), 1.5f);
+        EXPECT_FALSE(UIManager::Instance()->upgradePanel->ActiveInHierarchy());
+    }
+}
+
+TEST_P(WalkAway, APanelThatIsNotLeftByWalkingHoldsTheJoystick) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "key" : "drag");
+        PlayTest game = OpenOnScreen(GetParam());
+        game.Tap("SettingsButton");
+        const Vec3 before = PlayerAt();
+        Step(game, byKey, false);
+        EXPECT_LT(glm::distance(PlayerAt(), before), 0.01f);
+        EXPECT_TRUE(UIManager::Instance()->settingsPanel->ActiveInHierarchy());
+    }
+}
+
+/// Whether the picture is of that model, or of a scene in which it stands.
+bool Depicts(const Sprite& picture, const std::string& model) {
+    const auto* recipe = picture ? std::get_if<SpriteSource::Model>(&picture.Source()->recipe) : nullptr;
+    if (!recipe) return false;
+    const Ref<Object> scene = recipe->model();
+    const bool found = scene->name == model || scene->FindChild(model);
+    Destroy(scene);
+    return found;
+}
+
+TEST(PlayerPictures, TheUpgradeTabAndTheBoostersShowTheSkinThatThePlayerWears) {
+    PlayTest game = OpenRestaurant(1, {{"CoinAmount", 100'000}});
+    Press(game, "UpgradeButton");
+    Press(game, "FreeUpgradeButton");
+    const auto worn = [] { return CharacterMovement::Instance()->skinParent->Child(0)->name; };
+    const auto expectPictures = [&] {
+        Press(game, "UpgradeButton");
+        EXPECT_TRUE(Depicts(UpgradePanel::Instance()->iconPlayer->sprite, worn())) << worn();
+        Press(game, "Close");
+        Press(game, "StoreButton");
+        Press(game, "BoostsTab");
+        for (const char* shelf : {"SkateboardShelf", "DoubleCapacityShelf"}) {
+            const Ref<Object> picture = Scenes::Find(shelf, Hidden::Skip)->FindChild("Picture");
+            EXPECT_TRUE(Depicts(picture->Get<Image>()->sprite, worn())) << shelf;
+        }
+        Press(game, "Close");
+    };
+    expectPictures();
+
+    const std::string before = worn();
+    Press(game, "ShopButton");
+    Press(game, "SkinVersion3");
+    Press(game, "BuyButton");
+    Press(game, "Close");
+    game.Wait(2s);
+    ASSERT_NE(worn(), before);
+    expectPictures();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WalkAway, testing::ValuesIn(ScreenShapes),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+}  // namespace
+}  // namespace test
