@@ -30,7 +30,13 @@ std::string HostDevice::Setting(std::string_view name) const {
 
 std::string HostDevice::UniqueIdentifier() const {
     const std::filesystem::path file = dataFolder / "device-id";
-    if (identifier.empty() && !dataFolder.empty()) identifier = ReadFile(file).value_or("");
+    if (identifier.empty() && !dataFolder.empty()) {
+        try {
+            identifier = ReadFile(file).value_or("");
+        } catch (const engine::SetupError& refusal) {
+            engine::Log::Problem("{}: a new identifier replaces it", refusal.what());
+        }
+    }
     if (!IsIdentifier(identifier)) {
         std::random_device random;
         identifier = fmt::format("{:08x}{:08x}", random(), random());

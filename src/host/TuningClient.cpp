@@ -25,6 +25,7 @@ void TuningClient::Refresh() {
 }
 
 void TuningClient::Poll() {
+    if (!refusal.empty()) Log::Problem("{}", std::exchange(refusal, {}));
     if (!transfer || !transfer->IsDone()) return;
     const HttpResponse response = transfer->Response();
     transfer.reset();
@@ -32,8 +33,15 @@ void TuningClient::Poll() {
 }
 
 void TuningClient::RecallAnswer() {
+    std::string text;
     try {
-        answer = ParseTuning(ReadFile(answerFile).value_or("{}"), answerFile.string());
+        text = ReadFile(answerFile).value_or("{}");
+    } catch (const SetupError& fault) {
+        refusal = fault.what();
+        return;
+    }
+    try {
+        answer = ParseTuning(text, answerFile.string());
     } catch (const SetupError&) {
         // Only a copy: the server's next good answer replaces it.
     }

@@ -29,6 +29,8 @@ private:
     /// Empty when the run keeps nothing.
     std::filesystem::path answerFile;
     TuningValues answer;
+    /// Why the copy of the last answer was not read. The log listens only once the engine runs, so it is told later.
+    std::string refusal;
     std::string askedUrl;
     std::optional<engine::HttpTransfer> transfer;
 };

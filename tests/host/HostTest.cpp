@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "engine/Application.h"
 #include "host/Host.h"
@@ -13,6 +16,7 @@ using namespace std::string_literals;
 using namespace testing;
 using engine::Ref;
 using test::LoopbackServer;
+namespace fs = std::filesystem;
 
 struct WatchedDesktop final : Desktop {
     std::vector<std::string> shown;
@@ -162,6 +166,49 @@ TEST_F(HostedGame, TheDeviceKeepsItsIdentifierAndOpensOnlyWebAddresses) {
 
     for (const char* url : {"", "file:///bin/sh", "https://example.org/"}) Services::GetDevice().OpenUrl(url);
     EXPECT_THAT(desktop.shown, ElementsAre("https://example.org/"));
+}
+
+TEST_F(HostedGame, WritesNoFileThroughALinkPlantedInTheDataFolder) {
+    const test::TempFolder outsideFolder;
+    const fs::path victim = outsideFolder.Path() / "victim";
+    std::ofstream(victim) << "mine";
+    const char* const written[]{"tuning.json", "device-id"};
+    for (const char* name : written) fs::create_symlink(victim, folder.Path() / (name + ".partial"s));
+
+    const LoopbackServer server({.body = R"({"I_NIGHT": 90})"});
+    LaunchWithTuningFrom(server.Url());
+    ASSERT_TRUE(FinishFetch());
+    const std::string identifier = Services::GetDevice().UniqueIdentifier();
+
+    std::string kept;
+    std::getline(std::ifstream(victim), kept);
+    EXPECT_EQ(kept, "mine");
+    for (const char* name : written) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / name))) << name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() / (name + ".partial"s)))) << name;
+    }
+    LaunchWithTuningFrom(LoopbackServer::AbsentUrl());
+    ASSERT_TRUE(FinishFetch());
+    EXPECT_EQ(Tuned("I_NIGHT"), 90);
+    EXPECT_EQ(Services::GetDevice().UniqueIdentifier(), identifier);
+}
+
+TEST_F(HostedGame, ReadsNoPipeOrDeviceFromTheDataFolder) {
+    const std::function<void(const fs::path&)> plants[]{
+        [](const fs::path& file) { mkfifo(file.c_str(), S_IRWXU); },
+        [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+    };
+    for (const auto& plant : plants) {
+        for (const char* name : {"tuning.json", "device-id"}) plant(folder.Path() / name);
+        LaunchWithTuningFrom(LoopbackServer::AbsentUrl());
+        world->Frames();
+        EXPECT_EQ(Tuned("I_NIGHT"), 10);
+        EXPECT_EQ(Services::GetDevice().UniqueIdentifier().size(), 16);
+        for (const char* name : {"tuning.json", "device-id"}) {
+            EXPECT_TRUE(world->Logged((folder.Path() / name).string() + " cannot be read")) << name;
+            fs::remove(folder.Path() / name);
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "engine/base/Error.h"
 #include "host/Settings.h"
+#include "support/TestWorld.h"
 
 namespace host {
 namespace {
@@ -43,6 +47,28 @@ TEST(Settings, AFaultIsOneLineNamingFileAndKeyAndChangesNothing) {
                     ThrowsMessage<engine::SetupError>(AllOf(StartsWith("my.json: "), HasSubstr(fault.second),
                                                             Not(HasSubstr("\n")), Not(HasSubstr("secret")))));
         EXPECT_EQ(settings.deployment, Settings().deployment);
+    }
+}
+
+TEST(Settings, OnlyARegularFileOfModestSizeIsRead) {
+    namespace fs = std::filesystem;
+    const test::TempFolder folder;
+    const fs::path file = folder.Path() / "settings.json";
+    const std::function<void()> plants[]{
+        [&] { mkfifo(file.c_str(), S_IRWXU); },
+        [&] { fs::create_symlink("/dev/zero", file); },
+        [&] { fs::create_directory(file); },
+        [&] {
+            std::ofstream(file) << "{}";
+            fs::resize_file(file, 1'000'000'000);
+        },
+    };
+    for (const auto& plant : plants) {
+        plant();
+        Settings settings;
+        EXPECT_THAT([&] { settings.MergeFile(file); },
+                    ThrowsMessage<engine::SetupError>(StartsWith(file.string() + " cannot be read: ")));
+        fs::remove(file);
     }
 }
 
