@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
 
 #include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsFile.h"
 #include "engine/storage/SaveFolder.h"
 #include "support/FullDisk.h"
+#include "support/SmallDisk.h"
 #include "support/TestWorld.h"
 
 namespace engine {
@@ -13,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::FullDisk;
+using test::SmallDisk;
 using test::TestWorld;
 
 class SavedPrefs : public testing::Test {
@@ -97,6 +101,66 @@ TEST_F(SavedPrefs, ADamagedFileIsSetAsideAndTheLastGoodLaunchIsUsed) {
     }
 }
 
+TEST_F(SavedPrefs, AMissingFileGivesWayToTheLastGoodLaunchWhichItDoesNotReplace) {
+    const fs::path backup = folder.Path() / "prefs.backup.db";
+    const std::function<void()> losses[]{
+        [&] { fs::remove(file); },
+        // As a game that was killed leaves it: a log that must not be applied to the next file.
+        [&] {
+            Prefs::SetInt("Tables", 2);
+            Prefs::Commit();
+            fs::copy_file(file.string() + "-wal", folder.Path() / "log");
+            Prefs::Close();
+            fs::remove(file);
+            fs::rename(folder.Path() / "log", file.string() + "-wal");
+        },
+    };
+    int round = 0;
+    for (const auto& lose : losses) {
+        SCOPED_TRACE(++round);
+        PlayAndSave(round);
+        {
+            TestWorld world = Launch();
+            Prefs::SetInt("Coins", 100);
+            world.Frames();
+            lose();
+        }
+        for (int launch = 0; launch < 2; ++launch) {
+            TestWorld world = Launch();
+            EXPECT_EQ(Prefs::All(), (std::map<std::string, PrefValue>{{"Coins", round}}));
+            EXPECT_EQ(world.Logged("Going on from the copy"), launch == 0);
+        }
+        EXPECT_EQ(PrefsFile(backup).Read().at("Coins"), PrefValue(round));
+    }
+}
+
+TEST_F(SavedPrefs, ADamagedCopyIsSetAsideRatherThanReplaced) {
+    PlayAndSave(1);
+    PlayAndSave(2);
+    fs::remove(file);
+    std::ofstream(folder.Path() / "prefs.backup.db") << std::string(5000, 'x');
+    {
+        TestWorld world = Launch();
+        EXPECT_EQ(Prefs::GetInt("Coins"), 0);
+        EXPECT_TRUE(world.Logged("new game"));
+    }
+    PlayAndSave(3);
+    EXPECT_EQ(fs::file_size(folder.Path() / "prefs.backup.db.damaged-1"), 5000);
+}
+
+TEST_F(SavedPrefs, ASaveThatIsNoRegularFileIsRefused) {
+    const std::function<void()> plants[]{
+        [&] { mkfifo(file.c_str(), S_IRWXU); },
+        [&] { fs::create_symlink("/dev/zero", file); },
+        [&] { fs::create_symlink(folder.Path() / "nowhere", file); },
+    };
+    for (const auto& plant : plants) {
+        plant();
+        EXPECT_THROW(Launch(), SetupError);
+        fs::remove(file);
+    }
+}
+
 TEST_F(SavedPrefs, AFailedWriteIsReportedOnceAndTriedAgain) {
     {
         TestWorld world = Launch();
@@ -117,13 +181,46 @@ TEST_F(SavedPrefs, AFailedWriteIsReportedOnceAndTriedAgain) {
     EXPECT_EQ(Prefs::GetInt("Coins"), 6);
 }
 
-TEST_F(SavedPrefs, LaunchingOnAFullDiskLosesNothing) {
+TEST_F(SavedPrefs, LaunchingOnAFullDiskLosesNothingAndLeavesNothing) {
     PlayAndSave(5);
     std::optional<FullDisk> full(std::in_place);
     TestWorld world = Launch();
     full.reset();
     EXPECT_EQ(Prefs::GetInt("Coins"), 5);
     EXPECT_FALSE(world.Logged("damaged"));
+    EXPECT_TRUE(world.Logged("Cannot copy"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "prefs.backup.db.partial"));
+}
+
+// Two minutes of play on a disk of 200 KB: a hundred and fifty keys, the wallet changing at every frame.
+TEST(SmallDiskPrefs, HoldTwoMinutesOfPlay) {
+    constexpr int Keys = 150;
+    constexpr int Frames = 120 * 60;
+    const SmallDisk disk("200k");
+    const test::TempFolder unmounted;
+    for (const bool real : {true, false}) {
+        SCOPED_TRACE(real ? "a disk of 200 KB" : "files of at most 200 KB");
+        if (real && !disk.Mounted()) {
+            std::cout << "No disk of 200 KB can be mounted here: only the size of each file is limited\n";
+            continue;
+        }
+        const fs::path folder = (real ? disk.Path() : unmounted.Path()) / "save";
+        std::optional<FullDisk> limit;
+        if (!real) limit.emplace(200 * 1024);
+        {
+            TestWorld world(TestWorld::Assemble(), {.dataFolder = folder});
+            for (int key = 0; key < Keys; ++key) Prefs::SetString(fmt::format("Key{}", key), std::string(40, 'k'));
+            for (int frame = 0; frame < Frames; ++frame) {
+                Prefs::SetInt("Coins", frame);
+                if (frame % 100 == 0) Prefs::SetInt(fmt::format("Key{}", frame / 100 % Keys), frame);
+                Prefs::Commit();
+            }
+            EXPECT_FALSE(world.Logged("Cannot")) << "saving stopped";
+        }
+        TestWorld world(TestWorld::Assemble(), {.dataFolder = folder});
+        EXPECT_EQ(Prefs::GetInt("Coins"), Frames - 1);
+        EXPECT_EQ(Prefs::All().size(), Keys + 1);
+    }
 }
 
 TEST_F(SavedPrefs, ASecondGameIsRefusedUntilTheFirstEnds) {
@@ -131,6 +228,30 @@ TEST_F(SavedPrefs, ASecondGameIsRefusedUntilTheFirstEnds) {
     EXPECT_THROW(Launch(), SetupError);
     first.reset();
     EXPECT_NO_THROW(Launch());
+}
+
+TEST(SmallDiskPrefs, SaveWhatFailedOnceThereIsRoomAgain) {
+    const SmallDisk disk("200k");
+    if (!disk.Mounted()) GTEST_SKIP() << "No disk can be mounted here";
+    const fs::path folder = disk.Path() / "save";
+    {
+        TestWorld world(TestWorld::Assemble(), {.dataFolder = folder});
+        Prefs::SetInt("Coins", 1);
+        world.Frames();
+        disk.Fill();
+        for (int coins = 2; coins <= 100; ++coins) {
+            Prefs::SetString(fmt::format("Table{}", coins), std::string(100, 't'));
+            Prefs::SetInt("Coins", coins);
+            world.Frames();
+        }
+        EXPECT_TRUE(world.Logged("Cannot save"));
+        disk.Empty();
+        world.Frames();
+        EXPECT_TRUE(world.Logged("Saving works again"));
+    }
+    TestWorld world(TestWorld::Assemble(), {.dataFolder = folder});
+    EXPECT_EQ(Prefs::GetInt("Coins"), 100);
+    EXPECT_EQ(Prefs::All().size(), 100);
 }
 
 }  // namespace

@@ -1,13 +1,22 @@
 #include "engine/storage/PrefsFile.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <limits>
 
 #include "engine/base/Numbers.h"
+#include "engine/base/StopPoint.h"
 
 namespace engine {
 namespace {
+
+// A frame's commit takes a page or two, so the log is folded into the file every few seconds of play, and then cut
+// back. Log, index, file and copy then fit on a disk of 200 KB.
+constexpr int LogPagesBeforeCheckpoint = 16;
+constexpr int LogBytesKept = 64 * 1024;
 
 void Check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
@@ -84,7 +93,10 @@ PrefTable PrefsFile::Read() {
 
 void PrefsFile::Write(const std::set<std::string>& keys, const PrefTable& values) {
     if (!readyForWrites) {
-        Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+        Execute(fmt::format("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint={}; "
+                            "PRAGMA journal_size_limit={}",
+                            LogPagesBeforeCheckpoint, LogBytesKept)
+                    .c_str());
         sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         readyForWrites = true;
     }
@@ -103,6 +115,8 @@ void PrefsFile::Write(const std::set<std::string>& keys, const PrefTable& values
         Execute("COMMIT");
     } catch (const Failure&) {
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        // On a full disk a log that could not be folded in at its time keeps growing; this gives its room back.
+        sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         throw;
     }
 }
@@ -112,11 +126,22 @@ void PrefsFile::CopyTo(const std::filesystem::path& target) {
     std::error_code error;
     std::filesystem::remove(partial, error);
 
-    Statement copy(database.get(), "VACUUM INTO ?");
-    copy.Bind(1, partial);
-    copy.Run();
-    std::filesystem::rename(partial, target, error);
-    if (error) throw Failure(error.message(), false);
+    try {
+        Statement copy(database.get(), "VACUUM INTO ?");
+        copy.Bind(1, partial);
+        copy.Run();
+        // Whatever else befalls the machine, the copy that replaces the last one is on the disk first.
+        const int written = open(partial.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const bool synced = written >= 0 && fsync(written) == 0;
+        if (written >= 0) close(written);
+        if (!synced) throw Failure("the copy cannot be written", false);
+        StopPoint("backup-copied");
+        std::filesystem::rename(partial, target, error);
+        if (error) throw Failure(error.message(), false);
+    } catch (const Failure&) {
+        std::filesystem::remove(partial, error);
+        throw;
+    }
 }
 
 }  // namespace engine

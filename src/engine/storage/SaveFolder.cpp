@@ -2,20 +2,38 @@
 
 #include <sys/file.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/StopPoint.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-bool Exists(const fs::path& path) {
+/// What SQLite keeps beside a file: its log, the log's index, and the journal of an older form.
+constexpr std::array Companions{"-wal", "-shm", "-journal"};
+
+/// Whether anything stands there, a link that leads nowhere included.
+bool IsThere(const fs::path& path) {
     std::error_code ignored;
-    return fs::exists(path, ignored);
+    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
+bool IsRegular(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+/// The first free name of the form prefs.db.damaged-1.
+std::string AsideName(const fs::path& path) {
+    for (int number = 1;; ++number) {
+        std::string aside = fmt::format("{}.damaged-{}", path.string(), number);
+        if (!IsThere(aside)) return aside;
+    }
 }
 
 }  // namespace
@@ -36,9 +54,10 @@ SaveFolder::SaveFolder(const fs::path& folder) : path(folder / "prefs.db"), back
 }
 
 PrefTable SaveFolder::Load() {
-    if (!Exists(path)) {
-        needsEverything = true;
-        return {};
+    if (!IsThere(path)) return LoadWithoutFile();
+    // A pipe or a device would hang the game or never end; a link is followed to a file, but never to anything else.
+    if (!IsRegular(path)) {
+        throw SetupError(fmt::format("{} is not a regular file: move it away", path.string()));
     }
     try {
         return ReadFile();
@@ -58,6 +77,14 @@ PrefTable SaveFolder::ReadFile() {
     }
 }
 
+PrefTable SaveFolder::LoadWithoutFile() {
+    needsEverything = true;
+    // SQLite drops a log that was left without its file, as it would otherwise be applied to the new one.
+    if (!IsThere(backupPath)) return {};
+    Log::Problem("{} is missing", path.string());
+    return GoOnFromBackup();
+}
+
 void SaveFolder::TakeBackup() {
     if (needsEverything) return;
     try {
@@ -68,15 +95,23 @@ void SaveFolder::TakeBackup() {
 }
 
 PrefTable SaveFolder::Recover(const std::string& reason) {
-    SetAside(reason);
+    SetAside(fmt::format("it is damaged ({})", reason));
+    return GoOnFromBackup();
+}
+
+PrefTable SaveFolder::GoOnFromBackup() {
     try {
-        if (Exists(backupPath)) {
+        if (IsThere(backupPath)) {
+            if (!IsRegular(backupPath)) throw PrefsFile::Failure("it is not a regular file", false);
             PrefTable values = PrefsFile(backupPath).Read();
             Log::Problem("Going on from the copy taken at the last good launch");
             return values;
         }
     } catch (const PrefsFile::Failure& failure) {
-        Log::Problem("Cannot read {} either: {}", backupPath.string(), failure.what());
+        Log::Problem("Cannot read the copy {} ({})", backupPath.string(), failure.what());
+        // Otherwise the next launch would copy the new game over it.
+        std::error_code error;
+        if (failure.damaged) fs::rename(backupPath, AsideName(backupPath), error);
     }
     Log::Problem("There is no copy to go on from: starting a new game");
     return {};
@@ -84,23 +119,24 @@ PrefTable SaveFolder::Recover(const std::string& reason) {
 
 void SaveFolder::SetAside(const std::string& reason) {
     file.reset();
-    std::string aside;
-    for (int number = 1; aside.empty() || Exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", path.string(), number);
-    }
+    const std::string aside = AsideName(path);
     std::error_code error;
-    for (const char* companion : {"-wal", "-shm", "-journal"}) {
-        fs::rename(path.string() + companion, aside + companion, error);
-    }
-    fs::rename(path, aside, error);
+    // The file goes first: a missing file leads to the copy, whereas the file alone would be read without its log.
+    if (IsThere(path)) fs::rename(path, aside, error);
     if (error) {
         throw SetupError(fmt::format("{} is damaged and cannot be set aside ({}): move it away by hand", path.string(),
                                      error.message()));
     }
-    // Should the next write never happen, an empty file leads to the copy again. A missing one would mean a new game.
-    std::ofstream(path).close();
+    StopPoint("save-set-aside");
+    for (const char* companion : Companions) {
+        if (IsThere(path.string() + companion)) fs::rename(path.string() + companion, aside + companion, error);
+        if (error) {
+            throw SetupError(fmt::format("Cannot move {}{} away ({}): move it away by hand", path.string(), companion,
+                                         error.message()));
+        }
+    }
     needsEverything = true;
-    Log::Problem("{} is damaged ({}) and was set aside as {}", path.string(), reason, aside);
+    Log::Problem("{} was set aside as {}: {}", path.string(), aside, reason);
 }
 
 bool SaveFolder::Store(const std::set<std::string>& keys, const PrefTable& values) {
@@ -114,7 +150,8 @@ bool SaveFolder::Store(const std::set<std::string>& keys, const PrefTable& value
         if (!std::exchange(failing, true)) {
             Log::Problem("Cannot save to {} ({}); the game keeps trying", path.string(), failure.what());
         }
-        if (failure.damaged && !needsEverything) Guarded([&] { SetAside(failure.what()); });
+        if (failure.damaged && !needsEverything)
+            Guarded([&] { SetAside(fmt::format("it is damaged ({})", failure.what())); });
         return false;
     }
 }

@@ -16,7 +16,8 @@ public:
     /// Throws `SetupError` when the folder cannot be used or is taken.
     explicit SaveFolder(const std::filesystem::path& folder);
 
-    /// Throws `SetupError` when a save is there but the disk will not give it up: playing on would replace it.
+    /// Throws `SetupError` when a save is there but the disk will not give it up: playing on would replace it. A save
+    /// that is missing or damaged gives way to the copy, when there is one.
     PrefTable Load();
     /// Only of a file that `Load` found sound.
     void TakeBackup();
@@ -27,7 +28,10 @@ public:
 
 private:
     PrefTable ReadFile();
+    PrefTable LoadWithoutFile();
     PrefTable Recover(const std::string& reason);
+    PrefTable GoOnFromBackup();
+    /// Moves the file and its companions to a free name. A kill at any point leaves what leads to the last good state.
     void SetAside(const std::string& reason);
 
     std::filesystem::path path;
