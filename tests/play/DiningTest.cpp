@@ -7,8 +7,6 @@
 #include "player/Item.h"
 #include "player/StackManager.h"
 #include "player/TakerGiver.h"
-#include "progression/upgrades/CustomersUpgradeManager.h"
-#include "progression/upgrades/UpgradeManager.h"
 #include "restaurant/building/Block.h"
 #include "restaurant/building/UpgradableTable.h"
 #include "restaurant/cleaning/Assistant.h"
@@ -67,7 +65,7 @@ TEST(DiningPlay, AGroupQueuesPaysEatsAndLeavesItsTrash) {
 
     ASSERT_TRUE(FillsUp(game, table));
     game.Wait(1s);
-    EXPECT_EQ(game.Saved<int>("CoinAmount"), 4 * CustomersUpgradeManager::Instance()->Profit());
+    EXPECT_EQ(game.Saved<int>("CoinAmount"), 4 * 10) << "a guest pays 8, and 2 for the first profit level";
     for (const auto& guest : CustomerManager::Instance()->AllCustomers()) {
         EXPECT_LT(glm::distance(guest->Position(), guest->TargetIntract()->EndPoint()->Position()), 0.01f);
     }
@@ -99,8 +97,8 @@ TEST(DiningPlay, ThePlayerClearsAndWashesATableAndTheBinPaysForEveryPiece) {
     const auto table = game.Find<Block>("BurgerTable1");
     const auto stack = StackManager::Instance();
     ASSERT_TRUE(FillsUp(game, table) && Empties(game, table));
-    const float expected =
-        Coins() + static_cast<float>(table->trashGenerator->TrashCount()) * stack->upgradeManager->Profit();
+    // A piece earns the first profit level's 1.
+    const float expected = Coins() + static_cast<float>(table->trashGenerator->TrashCount());
     // No more guests, so that only the bin pays.
     CustomerManager::Instance()->RecallCustomers();
 
@@ -190,7 +188,7 @@ TEST(DiningPlay, AVipTableIsOrdinaryWhenTheTuningSwitchesThemOff) {
     game.Launch();
 
     ASSERT_TRUE(FillsUp(game, game.Find<Block>("BurgerVipTable1")));
-    EXPECT_EQ(Coins(), 2 * CustomersUpgradeManager::Instance()->Profit());
+    EXPECT_EQ(Coins(), 2 * 10) << "without the half again of a VIP table";
 }
 
 TEST(DiningPlay, AToiletTurnsGuestsAwayUntilItHasPaperAndRunsOutAgain) {

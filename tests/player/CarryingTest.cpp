@@ -141,7 +141,9 @@ TEST_F(Carrying, TrashPaysAtTheBinUntilThePlayerLeaves) {
     StandAt(Game(), 1);
     const int unloaded = 21 - back->GetCurrentStackCount();
     EXPECT_NEAR(unloaded, 10, 1);
-    EXPECT_FLOAT_EQ(Game()->CoinAmount(), back->upgradeManager->Profit() * 1.5f * (unloaded + 0.5f));
+    // A piece earns 1 at the first profit level, times the skin's 1.5, and a VIP piece half as much again.
+    constexpr float Piece = 1 * 1.5f;
+    EXPECT_FLOAT_EQ(Game()->CoinAmount(), Piece * static_cast<float>(unloaded - 1) + Piece * 1.5f);
 }
 
 TEST_F(Carrying, ClearingRemovesTheCarriedPiecesAndNothingElse) {
