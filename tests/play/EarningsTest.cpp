@@ -74,14 +74,35 @@ TEST(EarningsPlay, EachGuestPaysTheCustomerProfitAndHalfAgainAtAVipTable) {
     }
 }
 
-TEST(EarningsPlay, NobodyIsSeatedWhileTheFloorIsDusty) {
-    for (const bool dusty : {true, false}) {
-        SCOPED_TRACE(dusty ? "dusty" : "clean");
-        PlayTest game = Diner({"BurgerTable1", "BurgerTable2"}, {{"Restaurant1_DustAmount", dusty ? 1.0f : 0.0f}});
+TEST(EarningsPlay, NobodyIsSeatedOnADustyFloorOrBeforeTheCashierIsBuilt) {
+    const struct {
+        const char* what;
+        std::vector<std::string> built;
+        float dust;
+        bool seats;
+    } cases[] = {
+        {"a clean floor", {"BurgerTable1", "BurgerTable2", "BurgerCashier"}, 0, true},
+        {"a dusty floor", {"BurgerTable1", "BurgerTable2", "BurgerCashier"}, 1, false},
+        {"no cashier", {"BurgerTable1", "BurgerTable2"}, 0, false},
+    };
+    for (const auto& [what, built, dust, seats] : cases) {
+        SCOPED_TRACE(what);
+        PlayTest game = OpenRestaurant(SaveIn(1, built), {{"Restaurant1_DustAmount", dust}});
 
-        EXPECT_EQ(game.RunUntil([] { return SeatedGuests() > 0; }, 40s), !dusty);
-        EXPECT_EQ(Wallet() > 0, !dusty);
+        EXPECT_EQ(game.RunUntil([] { return SeatedGuests() > 0; }, 40s), seats);
+        EXPECT_EQ(Wallet() > 0, seats);
     }
+}
+
+TEST(EarningsPlay, NobodyIsSeatedOnceTheDayIsOver) {
+    // The day ends before the first guests have reached the cashier, and the player leaves its panel unanswered.
+    PlayTest game = OpenOnChannel("common", SaveIn(1, {"BurgerTable1", "BurgerTable2", "BurgerCashier"}),
+                                  R"({"S_DAY_COOLDOWN": "2;600"})");
+    ASSERT_TRUE(game.RunUntil([] { return IsShown("DayFinishPanel"); }, 10s));
+    ASSERT_EQ(SeatedGuests(), 0);
+
+    EXPECT_FALSE(game.RunUntil([] { return SeatedGuests() > 0; }, 40s));
+    EXPECT_EQ(Wallet(), 0);
 }
 
 /// The player carries a seat's trash to the bin, trip by trip, until the seat is washed.

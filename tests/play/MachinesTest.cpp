@@ -58,29 +58,64 @@ bool CourierGoesHome(PlayTest& game) {
 class Delivery : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(MachinesPlay, Delivery, testing::Range(1, 5));
 
+/// Carries the delivery table's items to the courier until his order is complete.
+void FillTheOrder(PlayTest& game) {
+    const auto courier = DeliveryCustomer::Instance();
+    for (int trip = 0; trip < 4 && !courier->AwaitsPayment(); ++trip) {
+        Fetch(game, TimeBasedProducer::Instance(), 5);
+        game.Walk(courier->Position() + AxisX);
+        game.Wait(1.5s);
+    }
+    ASSERT_TRUE(courier->AwaitsPayment());
+}
+
 TEST_P(Delivery, IsFilledFromItsTableAndPaid) {
+    // A tenth more than the first free money of each restaurant (300, 1500, 6000, 30000), in whole hundreds.
+    constexpr int FirstRewards[] = {300, 1600, 6600, 33000};
     PlayTest game = WithCourierWaiting(GetParam(), 240);
     const auto courier = DeliveryCustomer::Instance();
     const auto table = TimeBasedProducer::Instance();
     EXPECT_TRUE(table->tutBox->ActiveInHierarchy());
 
-    for (int trip = 0; trip < 4 && !courier->AwaitsPayment(); ++trip) {
-        Fetch(game, table, 5);
-        game.Walk(courier->Position() + AxisX);
-        game.Wait(1.5s);
-    }
-    ASSERT_TRUE(courier->AwaitsPayment());
+    FillTheOrder(game);
     EXPECT_FALSE(table->tutBox->ActiveSelf() || courier->arrowTut->ActiveSelf()) << "the pointers were followed";
 
     const bool doubled = GetParam() % 2 == 0;
-    const std::string promised = game.Find<Text>("DeliveryReward")->text;
+    const int reward = FirstRewards[GetParam() - 1];
+    EXPECT_EQ(game.Find<Text>("DeliveryReward")->text, UIManager::NumberToDisplayText(reward));
     game.Tap(doubled ? "DoubleDeliveryButton" : "CollectDeliveryButton");
-    EXPECT_GE(Coins(), 100);
-    const auto single = Coins() / (doubled ? 2 : 1);
-    EXPECT_EQ(UIManager::NumberToDisplayText(single), promised);
+    EXPECT_EQ(Coins(), doubled ? 2 * reward : reward);
     EXPECT_TRUE(CourierGoesHome(game));
+    EXPECT_EQ(Coins(), doubled ? 2 * reward : reward);
     EXPECT_TRUE(game.RunUntil([&] { return courier->InOrderMode(); }, 40s)) << "he comes again";
     EXPECT_EQ(courier->vipRequestHandler->FilledOrder(), 0);
+}
+
+TEST(MachinesPlay, TheCourierPaysOnceWhateverIsTouchedWhileHisVideoPlays) {
+    // Restaurant 1 at no progress: 300 coins, or 600 for the video.
+    const struct {
+        const char* meanwhile;
+        int paid;
+    } cases[] = {{"CollectDeliveryButton", 300}, {"", 600}};
+    for (const auto& [meanwhile, paid] : cases) {
+        SCOPED_TRACE(meanwhile);
+        PlayTest game = OpenOnChannel(AdChannel, SaveIn(1, {BlockOfKind(1, "deliveryTable")}),
+                                      R"({"I_DELIVERY_CUSTOMER_COOLDOWN": 15, "I_DELIVERY_CUSTOMER_WAIT_TIME": 240})");
+        ASSERT_TRUE(game.RunUntil([] { return DeliveryCustomer::Instance()->InOrderMode(); }, 40s));
+        game.Wait(8s);
+        FillTheOrder(game);
+        const int before = Coins();
+
+        game.Tap("DoubleDeliveryButton");
+        if (*meanwhile) game.Tap(meanwhile);
+        game.Wait(2s);
+        EXPECT_EQ(Coins() - before, paid);
+
+        EXPECT_TRUE(CourierGoesHome(game));
+        game.Wait(5s);
+        EXPECT_EQ(Coins() - before, paid);
+        EXPECT_EQ(game.Saved<int>("CoinAmount") - before, paid);
+    }
 }
 
 TEST(MachinesPlay, AnAdvertisementCallsTheCourierEarly) {

@@ -3,9 +3,11 @@
 #include "core/GameManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "engine/scene/Scenes.h"
-#include "play/PlayTest.h"
+#include "play/Panels.h"
+#include "player/CharacterMovement.h"
 #include "restaurant/building/Block.h"
 #include "restaurant/building/BlockManager.h"
+#include "restaurant/building/Builder.h"
 #include "restaurant/cleaning/Assistant.h"
 #include "restaurant/customers/Customer.h"
 #include "restaurant/customers/CustomerManager.h"
@@ -96,14 +98,122 @@ private:
     std::vector<Ref<Assistant>> assistants;
 };
 
-/// Has the bot take a restaurant past 90 %, and answers whether it did so within the pace's limit.
-bool Finish(PlayTest& game, RestaurantName restaurant) {
-    StuckWatch watch(game);
-    const auto isFinished = [&] {
-        watch.Look();
-        return PlayerPrefsManager::Instance()->GetAreaProgressAmount01(restaurant) > GameManager::NextAreaUnlockPercent;
+/// Coins and gems, with what has gone into the restaurant's build spots: the whole price of each block built, and
+/// what has been paid into each spot begun.
+struct Worth {
+    int64_t coins = 0;
+    int64_t gems = 0;
+};
+
+int64_t& In(Worth& worth, const content::Piece& block) {
+    return block.payment == content::Payment::Gems ? worth.gems : worth.coins;
+}
+
+std::string CostKey(const content::Piece& block) { return block.name + "_Builder_Cost"; }
+
+/// As the save holds it.
+Worth SavedWorth(const playtest::SavedValues& keys, int restaurant) {
+    const auto number = [&](const std::string& key) -> int64_t {
+        const auto found = keys.find(key);
+        return found != keys.end() && std::holds_alternative<int>(found->second) ? std::get<int>(found->second) : 0;
     };
-    return game.PlayUntil(isFinished, 75min);
+    Worth worth{number("CoinAmount"), number("GemAmount")};
+    for (const content::Piece& block : PlanOf(restaurant).blocks) {
+        if (block.payment == content::Payment::Advertisement) continue;
+        if (number("Building_" + block.name + "_Unlocked") == 1) {
+            In(worth, block) += block.cost;
+        } else if (keys.contains(CostKey(block))) {
+            In(worth, block) += block.cost - number(CostKey(block));
+        }
+    }
+    return worth;
+}
+
+/// As the running game has it; spots that were never paid into are not asked.
+Worth LiveWorth(PlayTest& game, int restaurant) {
+    const playtest::SavedValues keys = game.Keys();
+    Worth worth{ToInt(GameManager::Instance()->CoinAmount()), GameManager::Instance()->GemAmount()};
+    for (const content::Piece& block : PlanOf(restaurant).blocks) {
+        if (block.payment == content::Payment::Advertisement) continue;
+        if (game.Find<Block>(block.name)->IsBuildingUnlocked()) {
+            In(worth, block) += block.cost;
+        } else if (keys.contains(CostKey(block))) {
+            In(worth, block) += block.cost - game.Find<Builder>(block.name)->CurrentCost();
+        }
+    }
+    return worth;
+}
+
+/// Kills the game and launches it again: what was saved comes back whole, and nothing more.
+void KillAndCheckWorth(PlayTest& game, int restaurant) {
+    const Worth before = LiveWorth(game, restaurant);
+    game.Kill();
+    const Worth saved = SavedWorth(game.Keys(), restaurant);
+    game.Launch();
+    const Worth after = LiveWorth(game, restaurant);
+
+    EXPECT_EQ(after.coins, saved.coins) << "coins, with those in build spots, against the save";
+    EXPECT_EQ(after.gems, saved.gems) << "gems, with those in build spots, against the save";
+    EXPECT_LE(after.coins, before.coins);
+    EXPECT_LE(after.gems, before.gems);
+}
+
+/// The player stands on a spot into which part of its price has gone.
+bool IsPayingIntoASpot() {
+    const Vec3 player = CharacterMovement::Instance()->Position();
+    return std::ranges::any_of(Scenes::FindAll<Builder>(Hidden::Skip), [&](const Ref<Builder>& spot) {
+        return spot->CurrentCost() > 0 && spot->CurrentCost() < spot->FinalCost() &&
+               glm::distance(spot->Position(), player) < 1.5f;
+    });
+}
+
+/// Has the bot take a restaurant past 90 %, with a kill on the way, and answers whether it did so within the pace's
+/// limit. Keeps the placements of the advertisements that were opened.
+bool Finish(PlayTest& game, RestaurantName restaurant, std::vector<std::string>& opened) {
+    constexpr Duration Limit = 75min;
+    const Duration start = game.Elapsed();
+    const auto progress = [&] { return PlayerPrefsManager::Instance()->GetAreaProgressAmount01(restaurant); };
+    Duration nextLook = start;
+    const auto noteAdvertisements = [&] {
+        if (game.Elapsed() < nextLook) return;
+        nextLook = game.Elapsed() + 10s;
+        for (const host::BridgeCall& call : game.Calls()) {
+            if (call.method == "openAd") opened.push_back(std::get<std::string>(call.arguments.at(0)));
+        }
+    };
+
+    // Halfway, best while the bot is paying into a spot.
+    StuckWatch firstHalf(game);
+    Duration nextSearch = start;
+    const bool halfway = game.PlayUntil(
+        [&] {
+            firstHalf.Look();
+            noteAdvertisements();
+            const float done = progress();
+            if (done <= 0.5f || game.Elapsed() < nextSearch) return false;
+            nextSearch = game.Elapsed() + 0.25s;
+            return done > 0.6f || IsPayingIntoASpot();
+        },
+        Limit);
+    if (!halfway) return false;
+    KillAndCheckWorth(game, static_cast<int>(restaurant) + 1);
+
+    StuckWatch secondHalf(game);
+    return game.PlayUntil(
+        [&] {
+            secondHalf.Look();
+            noteAdvertisements();
+            return progress() > GameManager::NextAreaUnlockPercent;
+        },
+        Limit - (game.Elapsed() - start));
+}
+
+/// Those that pay a reward once watched.
+std::vector<std::string> Rewarded(const std::vector<std::string>& placements) {
+    std::vector<std::string> rewarded;
+    std::ranges::copy_if(placements, std::back_inserter(rewarded),
+                         [](const std::string& placement) { return placement.find("_mfz") != std::string::npos; });
+    return rewarded;
 }
 
 /// The bot never stays for the cleaning night, so all its time is daytime.
@@ -117,21 +227,25 @@ Duration LongestWaitForAPurchase(const PlayTest& game, Duration since) {
     return std::max(longest, game.Elapsed() - since);
 }
 
-TEST(LongRun, TheBotFinishesAllFourRestaurantsAtThePace) {
+TEST(LongRun, TheBotFinishesAllFourRestaurantsAtThePaceThroughAKillInEachAndAsksForNoVideo) {
     using enum RestaurantName;
     PlayTest game;
+    game.MergeSettings(fmt::format(R"({{"publisher": {{"channel": "{}"}}}})", AdChannel));
     game.Launch();
 
     for (const RestaurantName restaurant : {Restaurant1, Restaurant2, Restaurant3, Restaurant4}) {
         SCOPED_TRACE(ToString(restaurant));
         const Duration start = game.Elapsed();
-        ASSERT_TRUE(Finish(game, restaurant));
+        std::vector<std::string> opened;
+        ASSERT_TRUE(Finish(game, restaurant, opened));
 
         const double minutes = Minutes(game.Elapsed() - start).count();
         const double wait = Minutes(LongestWaitForAPurchase(game, start)).count();
         fmt::print("{}: {:.1f} minutes, at most {:.1f} without a purchase\n", restaurant, minutes, wait);
         EXPECT_GE(minutes, 25);
         EXPECT_LT(wait, 4);
+        EXPECT_EQ(Rewarded(opened), std::vector<std::string>{}) << "the bot takes no advertisement rewards";
+        EXPECT_FALSE(opened.empty()) << "the channel shows no advertisements at all";
     }
 }
 
@@ -141,18 +255,13 @@ TEST(LongRun, TheBotFinishesTheFirstRestaurantWithBothSwitchesFlippedAndAsksForN
                            "publisher": {"channel": "store"}})");
     game.Launch();
 
-    ASSERT_TRUE(Finish(game, RestaurantName::Restaurant1));
+    std::vector<std::string> opened;
+    ASSERT_TRUE(Finish(game, RestaurantName::Restaurant1, opened));
     EXPECT_TRUE(PlayerPrefsManager::GetRestaurantUnlocked(RestaurantName::Restaurant2));
     EXPECT_FALSE(game.Keys().contains("Building_BurgerZone3_Unlocked"));
 
-    int opened = 0;
-    for (const host::BridgeCall& call : game.Calls()) {
-        if (call.method != "openAd") continue;
-        ++opened;
-        const std::string& placement = std::get<std::string>(call.arguments.at(0));
-        EXPECT_EQ(placement.find("_mfz"), std::string::npos) << placement;
-    }
-    EXPECT_GT(opened, 0) << "The channel shows no advertisements at all";
+    EXPECT_EQ(Rewarded(opened), std::vector<std::string>{});
+    EXPECT_FALSE(opened.empty()) << "the channel shows no advertisements at all";
 }
 
 }  // namespace
