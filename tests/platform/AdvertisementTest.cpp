@@ -78,13 +78,16 @@ TEST_F(RewardedVideo, EveryPlacementOfTheGamePays) {
     EXPECT_EQ(rewards, std::ssize(placements));
 }
 
-TEST_F(RewardedVideo, ChannelsWithoutAdvertisementsPayInsideTheCall) {
+TEST_F(RewardedVideo, ChannelsWithoutAdvertisementsPayInsideTheCallAndOpenNone) {
+    int opened = 0;
+    outside.ListenToCalls([&opened](const host::BridgeCall& call) { opened += call.method == "openAd"; });
     const std::pair<const char*, int> cases[] = {
         {R"({"channel": "common"})", 1}, {R"({"channel": "Common"})", 0}, {R"({"projectId": "333351"})", 1}};
     for (const auto& [settings, expected] : cases) {
         Publisher(settings);
         Ask();
         EXPECT_EQ(std::exchange(rewards, 0), expected) << settings;
+        EXPECT_EQ(std::exchange(opened, 0), 1 - expected) << settings;
     }
 }
 

@@ -80,15 +80,38 @@ TEST(Bot, StocksAToiletAndServesAnOrderTable) {
     }
 }
 
+/// What a run leaves behind: each purchase with its moment, and every saved key.
+struct Playthrough {
+    std::vector<std::string> purchases;
+    playtest::SavedValues keys;
+};
+
 TEST(Bot, PlaysTheSameGameFromTheSameSeed) {
     const auto play = [] {
         PlayTest game({.seed = 7});
         game.SetClock(1'700'000'000);
         game.Launch();
         game.Play(3min);
-        return std::pair(CharacterMovement::Instance()->Position().x, GameManager::Instance()->CoinAmount());
+        Playthrough run{{}, game.Keys()};
+        for (const playtest::Purchase& purchase : game.Purchases()) {
+            run.purchases.push_back(fmt::format("{:.3f} {} {}", purchase.time.count(), purchase.what, purchase.price));
+        }
+        return run;
     };
-    EXPECT_EQ(play(), play());
+    const Playthrough first = play();
+    const Playthrough second = play();
+
+    EXPECT_GE(first.purchases.size(), 3u) << "the bot did play";
+    EXPECT_EQ(first.purchases, second.purchases);
+    std::vector<std::string> differing;
+    for (const auto& [key, value] : first.keys) {
+        const auto other = second.keys.find(key);
+        if (other == second.keys.end() || other->second != value) differing.push_back(key);
+    }
+    for (const auto& [key, value] : second.keys) {
+        if (!first.keys.contains(key)) differing.push_back(key);
+    }
+    EXPECT_EQ(differing, std::vector<std::string>{}) << "saved keys that differ between the two runs";
 }
 
 TEST(Monkey, LeavesAGameInWhichTheBotCanStillEarnAndBuild) {

@@ -60,6 +60,38 @@ TEST_F(Building, APartPaymentSurvivesAKillAndTheRestBuildsOnce) {
     EXPECT_TRUE(child->builder->ActiveSelf());
 }
 
+/// A visit to a spot of which `left` is still to pay.
+struct Visit {
+    int left;
+    int coins;
+    std::vector<int> payments;
+};
+
+/// That many payments of one size, and then the others.
+std::vector<int> Payments(int count, int each, std::vector<int> then = {}) {
+    std::vector<int> all(static_cast<size_t>(count), each);
+    all.insert(all.end(), then.begin(), then.end());
+    return all;
+}
+
+class BuildingStep : public Building, public testing::WithParamInterface<Visit> {};
+
+INSTANTIATE_TEST_SUITE_P(Building, BuildingStep,
+                         testing::Values(Visit{7, 100, Payments(7, 1)}, Visit{10, 100, Payments(10, 1)},
+                                         Visit{25, 100, Payments(12, 2, {1})}, Visit{100, 3, {3}}));
+
+TEST_P(BuildingStep, PaysATenthOfWhatWasLeftOnArrival) {
+    const auto& [left, coins, payments] = GetParam();
+    Launch({{"CoinAmount", coins}, {"Machine_Builder_Cost", left}});
+    std::vector<int> paid;
+    PutPlayer(machine->Position());
+    for (int frame = 0, before = Price(machine); frame < 120; ++frame, before = Price(machine)) {
+        world->Frames();
+        if (Price(machine) != before) paid.push_back(before - Price(machine));
+    }
+    EXPECT_EQ(paid, payments);
+}
+
 TEST_F(Building, AnAdvertisementAnsweredAfterLeavingStillBuilds) {
     services.bridge.channel = "store";
     Launch();
