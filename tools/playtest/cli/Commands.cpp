@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "playtest/Playtest.h"
@@ -83,6 +84,18 @@ void PressKey(Call& call) {
                                                {"backspace", Key::Backspace},
                                                {"enter", Key::Enter}});
     call.game.Key(key, call.arguments.AtEnd() ? Duration::zero() : call.arguments.Seconds());
+}
+
+/// To a point of the floor when it is given two numbers, and else to the object of that name.
+void Walk(Call& call) {
+    const std::string rest = call.arguments.RequiredRest();
+    const size_t gap = rest.find_first_of(" \t");
+    const auto x = ParseDouble(rest.substr(0, gap));
+    const auto z = gap == std::string::npos ? std::nullopt : ParseDouble(Trimmed(rest.substr(gap)));
+    if (!x || !z) return call.game.Walk(rest);
+    const Vec3 point(static_cast<float>(*x), 0, static_cast<float>(*z));
+    if (!std::isfinite(point.x) || !std::isfinite(point.z)) throw Failure(rest + " is no point of the floor");
+    call.game.Walk(point);
 }
 
 void Reply(Call& call) {
@@ -169,8 +182,7 @@ constexpr auto Commands = std::to_array<Command>({
     {"key", "NAME [SECONDS]", "presses and releases a key, such as back, or holds it down so long", PressKey},
     {"tap", "NAME", "touches a control, by object name or label",
      [](Call& c) { c.game.Tap(c.arguments.RequiredRest()); }},
-    {"walk", "NAME", "steers the joystick to an object and lets go",
-     [](Call& c) { c.game.Walk(c.arguments.RequiredRest()); }},
+    {"walk", "NAME|X Z", "steers the joystick to an object, or to a point of the floor, and lets go", Walk},
     {"reply", "OBJECT METHOD TEXT", "a message from the publisher's side", Reply},
     {"play", "SECONDS", "a bot plays, and takes no advertisement rewards", Play},
     {"monkey", "SECONDS", "random walks, taps, back keys and publisher replies",
