@@ -132,6 +132,22 @@ TEST_F(Triggers, FollowScaleAndRotation) {
     EXPECT_THAT(Step(), ElementsAre("zone+far", "far+zone"));
 }
 
+TEST_F(Triggers, AShapeShiftedAlongTheWorldKeepsItsAxesWhileItsObjectTurns) {
+    const auto strip = Zone("strip");
+    strip->size = {0.4f, 1, 3};
+    strip->worldShift = AxisZ * 1.5f;
+    Ball("ahead")->Owner()->SetPosition({0, 0, 2.6f});
+    Ball("aside")->Owner()->SetPosition({2.6f, 0, 0});
+    EXPECT_THAT(Step(), ElementsAre("strip+ahead", "ahead+strip"));
+
+    for (const float yaw : {90.0f, 180.0f, 270.0f}) {
+        strip->Owner()->SetEuler({0, yaw, 0});
+        EXPECT_THAT(Step(), IsEmpty()) << yaw;
+        EXPECT_NEAR(strip->WorldBounds().min.z, 0, 1e-5f);
+        EXPECT_NEAR(strip->WorldBounds().max.x, 0.2f, 1e-5f);
+    }
+}
+
 TEST_F(Triggers, DoNotFlickerOnTheBoundary) {
     Zone("zone")->size = {1, 1, 60};
     const auto guest = Make<CapsuleCollider>("guest", 0.999f, false);

@@ -9,7 +9,12 @@ namespace engine {
 
 Ref<RigidBody> Collider::AttachedBody() const { return GetInParent<RigidBody>(); }
 
-Bounds Collider::WorldBounds() const { return LocalBounds().Transformed(Owner()->WorldMatrix()); }
+Bounds Collider::WorldBounds() const {
+    if (!worldShift) return LocalBounds().Transformed(Owner()->WorldMatrix());
+    const Vec3 middle = Owner()->ToWorld(center) + *worldShift;
+    const Vec3 half = glm::abs(LocalBounds().Size() * Owner()->WorldScale()) * 0.5f;
+    return {middle - half, middle + half};
+}
 
 void Collider::OnEnable() { proxy = PhysicsWorld::Instance().Add(*this); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/scene/Component.h"
 
@@ -33,6 +34,9 @@ public:
     NavRole navRole = NavRole::Ignored;
     /// A further object whose components hear this collider's contacts.
     Ref<Object> alsoTells;
+    /// When given, the shape keeps the world's axes however its object turns, and stands this far along them from
+    /// `center`: for an outline on the floor that must not swing round with its owner.
+    std::optional<Vec3> worldShift;
 
     /// On its own object or the nearest ancestor that has one; may be empty.
     Ref<RigidBody> AttachedBody() const;

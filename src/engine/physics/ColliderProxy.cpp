@@ -37,14 +37,14 @@ void ColliderProxy::Update() {
     moved = true;
     poseVersion = object->PoseVersion();
 
-    const Vec3 center = object->ToWorld(collider->center);
+    const Vec3 center = object->ToWorld(collider->center) + collider->worldShift.value_or(Vec3(0));
     // One that is nowhere would corrupt the order of the broadphase.
     if (!std::isfinite(center.x + center.y + center.z)) {
         shape = nullptr;
         scale = Vec3(0);
     }
     if (!shape) return;
-    pose = ToBullet(center, object->Rotation());
+    pose = ToBullet(center, collider->worldShift ? NoRotation : object->Rotation());
     btVector3 min, max;
     shape->getAabb(pose, min, max);
     bounds = {FromBullet(min), FromBullet(max)};
