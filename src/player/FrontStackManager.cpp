@@ -42,15 +42,25 @@ FrontStackManager::Activity FrontStackManager::ActivityAt(Ref<Collider> place) {
 }
 
 void FrontStackManager::OnTriggerEnter(Ref<Collider> other) {
-    const Activity begun = ActivityAt(other);
-    if (begun == Activity::None) return;
-    activity = begun;
-    currentTakerGiver = other->Get<TakerGiver>();
-    trashBinManager = other->Get<TrashBinManager>();
+    if (ActivityAt(other) == Activity::None) return;
+    std::erase(inReach, other);
+    inReach.push_back(other);
+    DealWith(other);
 }
 
 void FrontStackManager::OnTriggerExit(Ref<Collider> other) {
-    if (ActivityAt(other) == activity) activity = Activity::None;
+    std::erase(inReach, other);
+    if (ActivityAt(other) != activity) return;
+    activity = Activity::None;
+    // The body covers a good stretch of floor, so it may still stand in a place that it entered before.
+    std::erase_if(inReach, [](Ref<Collider> place) { return !place || !place->Owner()->ActiveInHierarchy(); });
+    if (!inReach.empty()) DealWith(inReach.back());
+}
+
+void FrontStackManager::DealWith(Ref<Collider> place) {
+    activity = ActivityAt(place);
+    currentTakerGiver = place->Get<TakerGiver>();
+    trashBinManager = place->Get<TrashBinManager>();
 }
 
 Routine FrontStackManager::Exchange() {
@@ -114,7 +124,11 @@ void FrontStackManager::ClearStack() {
     for (const Ref<Item>& item : std::exchange(objectStack, {})) Destroy(OwnerOf(item));
 }
 
-void FrontStackManager::ActiveCollider(bool active) { stackCollider->SetEnabled(active); }
+void FrontStackManager::ActiveCollider(bool active) {
+    // Switching off sends no exits, and switching on enters anew whatever is in reach.
+    inReach.clear();
+    stackCollider->SetEnabled(active);
+}
 
 void FrontStackManager::TakeMoney(Ref<Object> moneyObject) {
     const auto game = GameManager::Instance();

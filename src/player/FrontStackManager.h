@@ -9,7 +9,7 @@ class TakerGiver;
 class TrashBinManager;
 
 /// The service items in the player's hands. On the trigger tagged "StackFront", whose children they become.
-/// It deals with the container or bin that it entered last.
+/// It deals with the container or bin that it entered last, and on leaving that, with the latest one still in reach.
 class FrontStackManager final : public Instanced<FrontStackManager> {
 public:
     float stackCellSize = 0.2f;
@@ -39,6 +39,7 @@ private:
     void OnTriggerExit(Ref<Collider> other) override;
 
     static Activity ActivityAt(Ref<Collider> place);
+    void DealWith(Ref<Collider> place);
     Routine Exchange();
     void GiveOne();
     void TakeOne();
@@ -47,6 +48,8 @@ private:
     Activity activity = Activity::None;
     Ref<TakerGiver> currentTakerGiver;
     Ref<TrashBinManager> trashBinManager;
+    /// In the order of entering.
+    std::vector<Ref<Collider>> inReach;
 };
 
 }  // namespace game

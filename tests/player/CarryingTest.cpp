@@ -114,6 +114,18 @@ TEST_F(Carrying, TheHandsHoldFiveAndGiveOnlyWhatIsAskedFor) {
     EXPECT_NEAR(FrontStackManager::Instance()->objectStack.front()->Owner()->LocalPosition().y, 0, 0.001f);
 }
 
+TEST_F(Carrying, LeavingTheLatestPlaceGoesBackToOneStillInReach) {
+    const auto shelf = Container(TakerGiverType::Giver, Soda, 5, 5);
+    const auto order = Container(TakerGiverType::Taker, Donut, 1);
+    order->Owner()->SetPosition(shelf->Position());
+    StandAt(shelf, 0.5);
+    EXPECT_EQ(InHand(), 0) << "the order was entered last";
+
+    order->Owner()->SetPosition(shelf->Position() + AxisX * 50.0f);
+    world->Wait(1);
+    EXPECT_EQ(InHand(), 5);
+}
+
 TEST_F(Carrying, AContainerThatWasHiddenTakesNothingFromAfar) {
     StandAt(Container(TakerGiverType::Giver, Soda, 3, 3), 1);
     const auto order = Container(TakerGiverType::Taker, Soda, 1);
