@@ -231,6 +231,8 @@ TEST(DiningPlay, AnOrderTableIsServedFromItsPadsAndTipsGems) {
 
     ASSERT_TRUE(Empties(game, block));
     game.Wait(1s);
+    // The pile pays whoever steps onto it, and the last pad lies so near that the body already covers it.
+    game.Walk(block->Position() - AxisZ * 4.0f);
     game.Walk(table->moneyGenerator->Position());
     game.Wait(2s);
     EXPECT_EQ(game.Saved<int>("GemAmount"), 2);

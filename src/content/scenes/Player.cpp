@@ -22,16 +22,36 @@ namespace {
 
 constexpr float BodyRadius = 0.35f;
 constexpr float BodyHeight = 1.8f;
+/// The sensors feel less of the feet than walls stop, so that a way round a sensor misses it.
+constexpr float FeetRadius = 0.3f;
+/// The camera looks down at about 46 degrees, so the body hides the floor from its toes to about this far behind its
+/// feet.
+constexpr float HiddenFloorBehind = 1.7f;
 const Vec3 CameraOffset{0, 19, -18};
 constexpr float CameraPitch = 46;
 /// Fits twelve units of the floor across the screen.
 constexpr float FieldOfView = 44.3f;
 
-/// A tagged child, by which the room's sensors tell what they have met.
-Ref<Object> AddFeeler(Ref<Object> player, std::string name, const char* tag, Layers layer, Vec3 at = Vec3(0)) {
+/// A tagged child, by which the room's sensors tell what they have met: at the feet.
+Ref<Object> AddFeeler(Ref<Object> player, std::string name, const char* tag, Layers layer) {
+    const Ref<Object> feeler = player->AddChild(std::move(name));
+    feeler->tag = tag;
+    AddPresence(feeler, layer, FeetRadius);
+    return feeler;
+}
+
+/// A tagged child that feels the floor which the body covers on the screen, so that a player who stands on an outline
+/// as it is drawn stands on it. It keeps the world's axes, for the camera does not turn with the player.
+Ref<Object> AddBodyFeeler(Ref<Object> player, std::string name, const char* tag, Layers layer, Vec3 at = Vec3(0)) {
     const Ref<Object> feeler = player->AddChild(std::move(name), at);
     feeler->tag = tag;
-    AddPresence(feeler, layer)->center -= at;
+    const auto footprint = feeler->Add<BoxCollider>();
+    footprint->isTrigger = true;
+    footprint->size = {2 * FeetRadius, BodyHeight, FeetRadius + HiddenFloorBehind};
+    footprint->center = -at;
+    footprint->worldShift = Vec3(0, BodyHeight / 2, (HiddenFloorBehind - FeetRadius) / 2);
+    footprint->layer = layer;
+    footprint->meets = Layer::Sensor;
     return feeler;
 }
 
@@ -53,7 +73,7 @@ Ref<Object> AddFullMarker(Ref<Object> player) {
 }
 
 void AddBackStack(Site& site, Ref<Object> player) {
-    const Ref<Object> back = AddFeeler(player, "BackStack", Tags::Player, Layer::BackStack);
+    const Ref<Object> back = AddBodyFeeler(player, "BackStack", Tags::Player, Layer::BackStack);
     const auto stack = back->Add<StackManager>();
     stack->upgradeManager = player->Get<UpgradeManager>();
     stack->stackParent = back->AddChild("Stack", BackStackPoint);
@@ -115,7 +135,7 @@ void AddPlayer(Site& site) {
     site.player = player->Add<CharacterMovement>();
     AddLooks(*site.player);
     AddBackStack(site, player);
-    AddFeeler(player, "FrontStack", Tags::StackFront, Layer::FrontStack, CarryPoint)
+    AddBodyFeeler(player, "FrontStack", Tags::StackFront, Layer::FrontStack, CarryPoint)
         ->Add<FrontStackManager>()
         ->stackCellSize = ItemHeight;
     AddFeeler(player, "Swimmer", Tags::Swimmer, Layer::Swimmer);
