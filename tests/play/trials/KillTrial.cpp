@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/storage/PrefsFile.h"
 #include "play/trials/Trial.h"
 #include "support/TestWorld.h"
 
@@ -23,13 +24,14 @@ constexpr int Fortune = 8'000'000;
 constexpr int LevelPrice = 700;
 constexpr int KillsPerRestaurant = 13;
 
-/// The built playtest program, in a process of its own. It reads its commands from `pipe`.
+/// The built playtest program, in a process of its own. It reads its commands from `pipe`, and stops itself at the
+/// step of saving named by `stopAt`.
 class Victim {
 public:
-    Victim(const fs::path& folder, int seed, const fs::path& pipe) {
+    Victim(const fs::path& folder, int seed, const fs::path& pipe, std::string_view stopAt = "") {
         const fs::path program = engine::Application::AssetFolder().parent_path() / "playtest";
-        const std::string command = fmt::format("echo $$; exec '{}' --data '{}' --seed {} <'{}'", program.string(),
-                                                folder.string(), seed, pipe.string());
+        const std::string command = fmt::format("echo $$; exec env DINER_STOP_AT='{}' '{}' --data '{}' --seed {} <'{}'",
+                                                stopAt, program.string(), folder.string(), seed, pipe.string());
         output = popen(command.c_str(), "r");
         id = std::stoi(ReadLine().value());
         input.open(pipe);
@@ -42,6 +44,20 @@ public:
         EXPECT_TRUE(Listen()) << command;
     }
 
+    /// Answers whether it has stopped itself in time.
+    bool AwaitStop() const {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::chrono::steady_clock::now() < end) {
+            std::string status;
+            std::getline(std::ifstream(fmt::format("/proc/{}/stat", id)), status);
+            // The state follows the program's name, which is in brackets.
+            const size_t nameEnd = status.rfind(')');
+            if (nameEnd != std::string::npos && status.substr(nameEnd + 2, 1) == "T") return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+
     void Kill() {
         kill(id, SIGKILL);
         while (Listen()) continue;
@@ -51,6 +67,8 @@ public:
 
     /// What the game has said of its keys while it lived.
     SavedValues reported;
+    /// The integers of its latest answer to "keys".
+    SavedValues latest;
 
 private:
     /// Takes in the next answer; false when there are no more.
@@ -60,9 +78,10 @@ private:
         const Json answer = Json::parse(*line);
         EXPECT_EQ(answer.at("ok"), true) << *line;
         for (const Json& entry : answer.value("log", Json::array())) EXPECT_NE(entry.at("level"), "exception") << entry;
-        const Json keys = answer.value("keys", Json::object());
-        for (const auto& [key, value] : keys.items()) {
-            if (value.is_number_integer()) reported[key] = value.get<int>();
+        if (!answer.contains("keys")) return true;
+        latest.clear();
+        for (const auto& [key, value] : answer.at("keys").items()) {
+            if (value.is_number_integer()) reported[key] = latest[key] = value.get<int>();
         }
         return true;
     }
@@ -123,6 +142,8 @@ int Possessions(const SavedValues& save, int restaurant) {
     }
     for (const auto& [key, value] : save) {
         if (IsLevel(key) && !key.ends_with("_VipTLvl")) sum += LevelPrice * (IntOf(save, key) - 1);
+        // The free spot beside an assistant raises its stack and its speed by one level each.
+        if (key.ends_with("-TotalLevel")) sum -= 2 * LevelPrice * (IntOf(save, key) - 1);
     }
     return sum;
 }
@@ -134,15 +155,39 @@ SavedValues SaveLeftIn(const fs::path& folder) {
     return reader.Keys();
 }
 
+/// The integers of a save, which the game's answers report exactly.
+SavedValues Integers(const SavedValues& save) {
+    SavedValues integers;
+    for (const auto& [key, value] : save) {
+        if (std::holds_alternative<int>(value)) integers.emplace(key, value);
+    }
+    return integers;
+}
+
+/// The stars of every block that the save holds as built.
+int StarsOfBuilt(const SavedValues& save, int restaurant) {
+    int stars = 0;
+    for (const content::Piece& block : PlanOf(restaurant).blocks)
+        stars += block.stars * IntOf(save, "Building_" + block.name + "_Unlocked");
+    return stars;
+}
+
 class KillTrial : public Trial {
 protected:
     void SetUp() override { ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0); }
 
-    /// Chance alone would seldom hit a payment, so every other kill lies in wait for one. Answers what the game
-    /// reported before it died.
-    SavedValues PlayAndKill(const fs::path& folder, int seed, int killNumber) {
+    struct Death {
+        /// What the game reported before it died.
+        SavedValues reported;
+        /// Its keys after the last frame that it finished, when it was killed between two frames.
+        std::optional<SavedValues> between;
+    };
+
+    /// Chance alone would seldom hit a payment, so every other kill lies in wait for one.
+    Death PlayAndKill(const fs::path& folder, int seed, int killNumber, int restaurant) {
         Victim victim(folder, seed, pipe);
         victim.Do("settings " + Json{{"tuning", TuningWithoutIncome()}}.dump());
+        std::optional<SavedValues> between;
         if (killNumber % 4 == 1) {
             victim.Tell("launch");
             std::this_thread::sleep_for(launchTime * luck.Value());
@@ -151,24 +196,45 @@ protected:
             victim.Do("launch");
             launchTime = std::chrono::steady_clock::now() - start;
             victim.Do(fmt::format("play {}", luck.Range(5, 40)));
-            victim.Do("keys");
-            const bool aims = killNumber % 2 == 0;
-            if (aims) AwaitPayment(victim);
-            victim.Do("log");
-            victim.Tell("play 10000");
-            std::this_thread::sleep_for((aims ? Duration(1ms) : launchTime) * luck.Value());
+            if (killNumber % 2 == 0 && AwaitPayment(victim, restaurant)) {
+                between = victim.latest;
+            } else {
+                victim.Do("log");
+                victim.Tell("play 10000");
+                std::this_thread::sleep_for(launchTime * luck.Value());
+            }
         }
         victim.Kill();
-        return victim.reported;
+        return {victim.reported, between};
     }
 
-    static void AwaitPayment(Victim& victim) {
+    /// Plays until the player stands on a spot and pays, and lets the payment go on frame by frame for a while of
+    /// chance, so that the kill falls between any two of its frames. Answers whether it found one.
+    bool AwaitPayment(Victim& victim, int restaurant) {
         constexpr int MostTurns = 40;
-        const int coins = IntOf(victim.reported, "CoinAmount");
-        for (int turn = 0; turn < MostTurns && IntOf(victim.reported, "CoinAmount") == coins; ++turn) {
+        constexpr int WatchedFrames = 20;
+        // A spot takes its price in twenty steps, three frames apart.
+        constexpr int PaymentFrames = 60;
+        const auto step = [&] {
+            victim.Do(fmt::format("wait {}", 1.0 / 60));
+            victim.Do("keys");
+        };
+        const auto paid = [&](const SavedValues& before) {
+            return IntOf(before, "CoinAmount") != IntOf(victim.latest, "CoinAmount") ||
+                   Possessions(before, restaurant) != Possessions(victim.latest, restaurant);
+        };
+        for (int turn = 0; turn < MostTurns; ++turn) {
             victim.Do("play 0.4");
             victim.Do("keys");
+            for (int frame = 0; frame < WatchedFrames; ++frame) {
+                const SavedValues before = victim.latest;
+                step();
+                if (!paid(before)) continue;
+                for (int more = luck.Range(0, PaymentFrames); more > 0; --more) step();
+                return true;
+            }
         }
+        return false;
     }
 
     TempFolder scratch;
@@ -178,7 +244,8 @@ protected:
 };
 
 // As nothing is earned, the wallet and the possessions add up to the same sum at every moment. A purchase that was lost
-// would lower it, and one that was had for nothing would raise it.
+// would lower it, and one that was had for nothing would raise it. A kill between two frames keeps all that the last
+// of them saved.
 TEST_P(KillTrial, NoPurchaseIsLostOrHadForNothing) {
     const std::vector<int> rounds = MyRounds(Size("KILLS", 8));
     for (size_t next = 0; next < rounds.size();) {
@@ -186,24 +253,77 @@ TEST_P(KillTrial, NoPurchaseIsLostOrHadForNothing) {
         PlayTest game;
         game.Set(SaveWithoutIncome(restaurant));
         int owned = 0;
+        int payments = 0;
         for (int kills = 0; kills < KillsPerRestaurant && next < rounds.size(); ++kills) {
             const int seed = rounds[next++];
             SCOPED_TRACE(fmt::format("kill {} in restaurant {}", seed, restaurant));
-            const SavedValues reported = PlayAndKill(game.DataFolder(), seed, kills);
+            const Death death = PlayAndKill(game.DataFolder(), seed, kills, restaurant);
             const SavedValues save = SaveLeftIn(game.DataFolder());
 
             const int ownedBefore = std::exchange(owned, Possessions(save, restaurant));
             ASSERT_EQ(IntOf(save, "CoinAmount") + owned, Fortune);
             ASSERT_GE(owned, ownedBefore);
-            ASSERT_LE(IntOf(save, "CoinAmount"), IntOf(reported, "CoinAmount", Fortune)) << "A payment was undone";
+            ASSERT_LE(IntOf(save, "CoinAmount"), IntOf(death.reported, "CoinAmount", Fortune))
+                << "A payment was undone";
+            ASSERT_EQ(IntOf(save, fmt::format("Restaurant{}_CUP", restaurant)), StarsOfBuilt(save, restaurant));
+            if (death.between) {
+                ++payments;
+                ASSERT_EQ(Integers(save), *death.between);
+            }
         }
         EXPECT_GT(owned, 0);
+        EXPECT_GT(payments, 0) << "No kill fell into a payment";
         game.Launch();
         EXPECT_FALSE(fs::exists(game.DataFolder() / "prefs.db.damaged-1"));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lane, KillTrial, Trial::Lanes());
+
+// Killed while it sets a damaged save aside, or while it copies a good one, the game leaves a folder from which the
+// last good state loads, and whose copy is never replaced by less.
+TEST(KillAtAStep, LeavesTheLastGoodState) {
+    constexpr int Savings = 3000;
+    struct Moment {
+        const char* step;
+        bool damaged;
+    };
+    for (const auto& [step, damaged] : {Moment{"save-set-aside", true}, Moment{"backup-copied", false}}) {
+        SCOPED_TRACE(step);
+        PlayTest game = OpenRestaurant(SaveWithFirstBlocks(1, 5), {{"CoinAmount", Savings}});
+        game.KillAndLaunch();
+        game.Quit();
+        const auto copy = [&] {
+            const engine::PrefTable table = engine::PrefsFile(game.DataFolder() / "prefs.backup.db").Read();
+            return SavedValues(table.begin(), table.end());
+        };
+        // The last good state is the copy once the save is damaged, and otherwise the save.
+        const SavedValues good = damaged ? copy() : game.Keys();
+        if (damaged) std::ofstream(game.DataFolder() / "prefs.db") << std::string(20'000, 'x');
+
+        const TempFolder scratch;
+        const fs::path pipe = scratch.Path() / "commands";
+        ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+        Victim victim(game.DataFolder(), 1, pipe, step);
+        victim.Tell("launch");
+        ASSERT_TRUE(victim.AwaitStop()) << "It never came to that step";
+        victim.Kill();
+
+        const auto keepsAll = [&](const SavedValues& save) {
+            for (const auto& entry : good) EXPECT_TRUE(save.contains(entry.first)) << entry.first;
+            EXPECT_EQ(IntOf(save, "CoinAmount"), Savings);
+        };
+        for (int launch = 0; launch < 2; ++launch) {
+            game.Launch();
+            const auto saysSo = [](const engine::LogEntry& entry) { return entry.text.starts_with("Going on from"); };
+            EXPECT_EQ(std::ranges::any_of(game.Log(), saysSo), damaged && launch == 0);
+            keepsAll(game.Keys());
+            game.Quit();
+        }
+        keepsAll(copy());
+        EXPECT_FALSE(fs::exists(game.DataFolder() / "prefs.backup.db.partial"));
+    }
+}
 
 }  // namespace
 }  // namespace test
