@@ -65,6 +65,23 @@ TEST_P(EachRestaurant, OpensAfterItsFirstCleanUpWithCoinsForTheFirstTable) {
     EXPECT_TRUE(game.RunUntil([&] { return game.Find<Block>(table)->IsBuildingUnlocked(); }));
 }
 
+TEST(CleaningPlay, TheFirstCleanUpRaisesTheWalletToTwoHundredAndLeavesALargerOneAlone) {
+    for (const int coins : {0, 500}) {
+        SCOPED_TRACE(coins);
+        PlayTest game = OpenRestaurant(1, {{"Restaurant1_Z1_Done", 0}, {"CoinAmount", coins}});
+        const auto cleanUp = CleanProgress::Instance();
+
+        Vacuum(game, cleanUp->trashParent, [&] { return cleanUp->IsDone(); });
+        // The coins thrown while vacuuming are gathered three seconds after the end, the reward a second later.
+        game.Wait(3.5s);
+        const int gathered = ToInt(GameManager::Instance()->CoinAmount());
+        ASSERT_TRUE(game.RunUntil([&] { return IsOnOffer(cleanUp->firstBlock); }, 20s));
+
+        EXPECT_EQ(gathered < 200, coins == 0) << "the wallet is raised in one case only";
+        EXPECT_EQ(game.Saved<int>("CoinAmount"), std::max(gathered, 200));
+    }
+}
+
 /// Hears the investor out and takes the money.
 void MeetInvestor(PlayTest& game, Ref<Investor> investor) {
     for (const auto& button : {investor->okButton, investor->getButton}) {

@@ -124,6 +124,34 @@ TEST_F(Dining, WashingNeedsAWasherWhoStays) {
     EXPECT_TRUE(world->RunUntil([&] { return table->IsClean(); }));
 }
 
+TEST_F(Dining, AWashTakesTheWashersOwnTime) {
+    // The player washes in 3 s less 0.4 s a level, an assistant in 4 s less 0.2 s a level.
+    const struct {
+        const char* levelKey;
+        int level;
+        bool byAssistant;
+        double seconds;
+    } washes[] = {
+        {"Restaurant1Avatar-Wash", 1, false, 2.6},
+        {"Restaurant1Avatar-Wash", 4, false, 1.4},
+        {"Restaurant1_AllCln-Wash", 3, true, 3.4},
+    };
+    for (const auto& [levelKey, level, byAssistant, seconds] : washes) {
+        SCOPED_TRACE(fmt::format("{} at {}", levelKey, level));
+        Launch({{"Restaurant1_Z1_Done", 1}, {levelKey, level}});
+        Customers()->RecallCustomers();
+        const auto top = table->trashGenerator;
+        top->SetIsWashed(false);
+        ASSERT_TRUE(world->RunUntil([&] { return top->IsDusty(); }, 10));
+
+        byAssistant ? assistant->SetActive(true) : PutPlayer(TableSide);
+        ASSERT_TRUE(world->RunUntil([&] { return bool(top->Washer()); }, 60));
+        int frames = 0;
+        for (; !table->IsClean() && frames < 600; ++frames) world->Frames();
+        EXPECT_NEAR(frames * world->frameSeconds, seconds, 0.05);
+    }
+}
+
 TEST_F(Dining, AWasherIsChosenOnTheWayInAndNotAgainWhileStaying) {
     Open();
     Customers()->RecallCustomers();
