@@ -105,6 +105,70 @@ TEST(PlayerPictures, TheUpgradeTabAndTheBoostersShowTheSkinThatThePlayerWears) {
     expectPictures();
 }
 
+/// The HUD's button columns and its top bar, on the screen.
+std::vector<UIArea> HudAreas() {
+    const auto hud = UIManager::Instance();
+    std::vector<Ref<Object>> widgets{hud->coinAmountText->Owner()->Parent(), hud->gemAmountText->Owner()->Parent(),
+                                     hud->levelProgressText->Owner()->Parent(),
+                                     hud->daylightProgress->Owner()->Parent()->Parent(),
+                                     hud->dustyFloorProgress->Owner()->Parent()->Parent()};
+    for (const Ref<Object>& column : {hud->leftButtons, hud->rightButtons}) {
+        for (const Ref<Object>& button : column->Children()) widgets.push_back(button);
+    }
+    std::vector<UIArea> areas;
+    for (const Ref<Object>& widget : widgets) {
+        if (const auto area = widget->ActiveInHierarchy() ? playtest::ScreenArea(widget) : std::nullopt) {
+            areas.push_back(*area);
+        }
+    }
+    return areas;
+}
+
+/// What is wrong with the labels on the screen just now. Those on the floor lie on it, and pass its edges with it.
+std::vector<std::string> MisplacedLabels() {
+    const UIArea screen{Vec2(-1), Vec2(Screen::Size()) + 1.f};
+    const std::vector<UIArea> hud = HudAreas();
+    std::vector<std::string> faults;
+    for (const Ref<Text>& label : playtest::ShownLabels()) {
+        const Ref<Canvas> canvas = label->Owner()->GetInParent<Canvas>();
+        const bool overWorld = canvas && canvas->space == Canvas::Space::World;
+        if (!canvas || (overWorld && !canvas->facesCamera)) continue;
+        const std::optional<UIArea> area = playtest::ScreenArea(label->Owner());
+        if (!area || area->Within(screen).IsEmpty()) continue;
+        if (area->Within(screen) != *area) faults.push_back(label->text + " is cut by the screen's edge");
+        const bool coversHud =
+            std::ranges::any_of(hud, [&](const UIArea& widget) { return !area->Within(widget).IsEmpty(); });
+        if (overWorld && coversHud) faults.push_back(label->text + " lies on the HUD");
+    }
+    return faults;
+}
+
+class ScreenLabels : public testing::TestWithParam<std::tuple<int, IVec2>> {};
+
+TEST_P(ScreenLabels, StayWholeOnTheScreenAndOffTheHudWhileTheBotPlays) {
+    const auto [restaurant, screen] = GetParam();
+    PlayTest game({.screenSize = screen});
+    game.Set(SaveIn(restaurant));
+    game.Set({{"CoinAmount", 2000}});
+    game.Launch();
+    std::set<std::string> faults;
+    int frame = 0;
+    game.PlayUntil(
+        [&] {
+            // Twice a second.
+            if (++frame % 30 == 0) std::ranges::copy(MisplacedLabels(), std::inserter(faults, faults.end()));
+            return false;
+        },
+        5min);
+    EXPECT_EQ(faults, std::set<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurants, ScreenLabels,
+                         testing::Combine(testing::Range(1, 5), testing::ValuesIn(ScreenShapes)), [](const auto& info) {
+                             const IVec2 screen = std::get<1>(info.param);
+                             return fmt::format("{}_{}x{}", std::get<0>(info.param), screen.x, screen.y);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Screens, WalkAway, testing::ValuesIn(ScreenShapes),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 

@@ -9,7 +9,9 @@
 #include "engine/Application.h"
 #include "engine/base/Demangle.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasView.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/UILayout.h"
 #include "engine/ui/UISystem.h"
 
 namespace playtest {
@@ -78,6 +80,19 @@ std::vector<Ref<Text>> ShownLabels() {
     std::vector<Ref<Text>> labels = Scenes::FindAll<Text>(Hidden::Skip);
     std::erase_if(labels, [](Ref<Text> label) { return !label->ActiveAndEnabled() || label->text.empty(); });
     return labels;
+}
+
+std::optional<UIArea> ScreenArea(Ref<Object> object) {
+    UISystem::Layout();
+    const CanvasView view = CanvasView::Around(*object);
+    const UIArea local = UILayout::AreaOf(object.OrNull());
+    UIArea seen{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const std::optional<Vec2> point = view.ToScreen(*object, corner);
+        if (!point) return std::nullopt;
+        seen = {glm::min(seen.min, *point), glm::max(seen.max, *point)};
+    }
+    return seen;
 }
 
 std::optional<Vec2> TouchPointOf(Ref<Object> object) {

@@ -21,6 +21,9 @@ std::string ClassName(const std::type_info& type);
 
 /// Those that are active and not empty.
 std::vector<engine::Ref<engine::Text>> ShownLabels();
+/// Where a UI object's rectangle is drawn, in pixels from the bottom left corner: around all its corners, on either
+/// kind of canvas. Nothing when a corner is behind the camera.
+std::optional<engine::UIArea> ScreenArea(engine::Ref<engine::Object> object);
 
 /// Where a finger would now reach the control that this object is, holds or labels; nothing if it is hidden or covered.
 std::optional<engine::Vec2> TouchPointOf(engine::Ref<engine::Object> object);

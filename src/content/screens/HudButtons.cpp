@@ -15,6 +15,17 @@ constexpr float ButtonSide = 136;
 /// Below the buttons of either column.
 constexpr int NoticeSlot = 3;
 
+/// World labels keep off it.
+Ref<Object> Clear(Ref<Object> widget) {
+    widget->Add<KeepClear>();
+    return widget;
+}
+
+ButtonParts Clear(ButtonParts button) {
+    Clear(button.object);
+    return button;
+}
+
 /// A place in the column that hangs from that top corner.
 Box Slot(Vec2 corner, int index) {
     const float inset = corner == TopLeft ? ColumnInset : -ColumnInset;
@@ -23,11 +34,11 @@ Box Slot(Vec2 corner, int index) {
 
 void AddLeftColumn(Ref<UIManager> hud, Ref<Object> layer) {
     const auto column = hud->leftButtons = AddCover(layer, "LeftButtons");
-    const auto upgrades = AddRoundButton(column, "UpgradeButton", Slot(TopLeft, 0), Green, ArrowIcon(), "升级");
+    const auto upgrades = Clear(AddRoundButton(column, "UpgradeButton", Slot(TopLeft, 0), Green, ArrowIcon(), "升级"));
     hud->upgradeHintImage = AddHintDot(upgrades.OnClick(hud, &UIManager::ShowUpgradePopup).object)->Owner();
-    const auto shop = AddRoundButton(column, "ShopButton", Slot(TopLeft, 1), Purple, Sticker("👕"), "装扮");
+    const auto shop = Clear(AddRoundButton(column, "ShopButton", Slot(TopLeft, 1), Purple, Sticker("👕"), "装扮"));
     hud->shopHint = AddHintDot(shop.OnClick(hud, &UIManager::ShowShop).object);
-    AddRoundButton(column, "StoreButton", Slot(TopLeft, 2), Red, Sticker("💰"), "商店")
+    Clear(AddRoundButton(column, "StoreButton", Slot(TopLeft, 2), Red, Sticker("💰"), "商店"))
         .OnClick(hud, &UIManager::ShowStore);
     // A tutorial's hand hangs down from its button, over the ones below.
     for (const Ref<Object>& button : column->Children()) button->SetSiblingIndex(0);
@@ -35,18 +46,18 @@ void AddLeftColumn(Ref<UIManager> hud, Ref<Object> layer) {
 
 void AddRightColumn(Ref<UIManager> hud, Ref<Object> layer) {
     const auto column = hud->rightButtons = AddCover(layer, "RightButtons");
-    AddRoundButton(column, "QuestButton", Slot(TopRight, 0), Orange, Sticker("📋"), "任务")
+    Clear(AddRoundButton(column, "QuestButton", Slot(TopRight, 0), Orange, Sticker("📋"), "任务"))
         .OnClick(hud, &UIManager::ShowDailyQuestPanel);
 
     const auto daily =
-        AddRoundButton(column, "DailyRewardButton", Slot(TopRight, 1), Rgb(0xff7fb0), Sticker("🎁"), "签到")
+        Clear(AddRoundButton(column, "DailyRewardButton", Slot(TopRight, 1), Rgb(0xff7fb0), Sticker("🎁"), "签到"))
             .OnClick(hud, &UIManager::OpenDailyRewardPanel);
     hud->dailyRewardTimer = AddCaption(daily.object, "DailyRewardTimer", {{0, -10}, {150, 34}, Top}, "✅已领");
     hud->dailyRewardTimer->SetActive(false);
 
     hud->zoomIn = ZoomIcon(true);
     hud->zoomOut = ZoomIcon(false);
-    hud->zoomImage = AddRoundButton(column, "ZoomButton", Slot(TopRight, 2), Blue, hud->zoomOut, "视野")
+    hud->zoomImage = Clear(AddRoundButton(column, "ZoomButton", Slot(TopRight, 2), Blue, hud->zoomOut, "视野"))
                          .OnClick(hud, &UIManager::OnZoomBtnClicked)
                          .icon;
 }
@@ -60,7 +71,7 @@ Ref<Object> AddTip(Ref<Object> layer, std::string name, Vec2 corner, std::string
     AddLabel(bubble, "Text", {{0, 0}, size - 32.f}, std::move(text))->fontSize = 38;
     bubble->Add<Bob>()->reach = {inwards * 14, 0};
     bubble->SetActive(false);
-    return bubble;
+    return Clear(bubble);
 }
 
 struct Timer {
@@ -70,9 +81,9 @@ struct Timer {
 };
 
 Timer AddTimer(Ref<Object> list, const std::string& name, Sprite icon, Color color) {
-    const auto box = AddGroup(list, name + "Box", {{0, 0}, {270, 88}});
-    const auto pill = AddPill(box, "Pill", {{22, 0}, {226, 58}});
-    const auto text = AddCaption(pill, name + "Text", {{20, 0}, {160, 42}}, "");
+    const auto box = Clear(AddGroup(list, name + "Box", {{0, 0}, {240, 88}}));
+    const auto pill = AddPill(box, "Pill", {{20, 0}, {198, 58}});
+    const auto text = AddCaption(pill, name + "Text", {{18, 0}, {140, 42}}, "");
     const auto badge = AddIcon(box, "Badge", {{44, 0}, Vec2(88), Left}, BadgeSprite(color))->Owner();
     box->SetActive(false);
     return {box, AddIcon(badge, "Icon", {{0, 3}, Vec2(60)}, std::move(icon)), text};
@@ -101,9 +112,10 @@ void AddTimers(Ref<UIManager> hud, Ref<Object> list) {
 
 /// Not a button: the map opens at the taxi stop.
 Ref<Image> AddMapHint(Ref<Object> list) {
-    const auto hint = AddIcon(list, "MapHint", {{0, 0}, {270, 160}}, {});
+    const auto hint = AddIcon(list, "MapHint", {{0, 0}, {240, 160}}, {});
+    Clear(hint->Owner());
     hint->color = Transparent;
-    const auto badge = AddIcon(hint->Owner(), "Badge", {{68, 12}, Vec2(ButtonSide), Left}, BadgeSprite(Gold))->Owner();
+    const auto badge = AddIcon(hint->Owner(), "Badge", {{52, 12}, Vec2(ButtonSide), Left}, BadgeSprite(Gold))->Owner();
     AddIcon(badge, "Icon", {{0, 10}, Vec2(88)}, Sticker("🚕"));
     AddCaption(badge, "Label", {{0, 8}, {170, 40}, Bottom}, "新餐厅");
     AddHintDot(badge)->SetActive(true);
@@ -111,11 +123,13 @@ Ref<Image> AddMapHint(Ref<Object> list) {
     return hint;
 }
 
+/// A row under the meters, between the button columns, so that it covers nothing near the player.
 void AddNotices(Ref<UIManager> hud, Ref<Object> layer) {
-    const Vec2 size{270, 600};
-    const Vec2 topLeft = Slot(TopLeft, NoticeSlot).at + Vec2(-ButtonSide, ButtonSide) / 2.f;
-    const auto list = AddGroup(layer, "Notices", {topLeft + Vec2(size.x, -size.y) / 2.f, size, TopLeft});
-    list->Add<LayoutGroup>()->spacing = {0, 6};
+    const auto list = AddGroup(layer, "Notices", {{0, -320}, {760, 160}, Top});
+    const auto row = list->Add<LayoutGroup>();
+    row->kind = LayoutGroup::Kind::Row;
+    row->centered = true;
+    row->spacing = {8, 0};
     hud->mapHint = AddMapHint(list);
     AddTimers(hud, list);
     hud->mapTutBox = AddTip(layer, "MapTip", TopLeft, "🎉 新餐厅解锁\n🚕 去门口打车");
@@ -123,14 +137,15 @@ void AddNotices(Ref<UIManager> hud, Ref<Object> layer) {
 
 void AddDelivery(Ref<UIManager> hud, Ref<Object> layer) {
     const Box slot = Slot(TopRight, NoticeSlot);
-    hud->deliveryEnabledButton = AddRoundButton(layer, "DeliveryButton", slot, Green, Sticker("🛵"), "外卖")
+    hud->deliveryEnabledButton = Clear(AddRoundButton(layer, "DeliveryButton", slot, Green, Sticker("🛵"), "外卖"))
                                      .OnClick(hud, &UIManager::OnVipCustomerButtonClicked)
                                      .object;
     AddHintDot(hud->deliveryEnabledButton)->SetActive(true);
-    hud->deliveryDisabledButton = AddRoundButton(layer, "DeliveryWaitButton", slot, Grey, Sticker("🛵"), "外卖")
-                                      .OnClick(hud, &UIManager::ShowDeliveryTimeSkipPanel)
-                                      .object;
-    hud->deliveryTimerBox = AddPill(layer, "DeliveryTimerBox", {slot.at - Vec2(0, 116), {150, 54}, slot.anchor});
+    hud->deliveryDisabledButton =
+        Clear(AddRoundButton(layer, "DeliveryWaitButton", slot, Grey, Sticker("🛵"), "外卖"))
+            .OnClick(hud, &UIManager::ShowDeliveryTimeSkipPanel)
+            .object;
+    hud->deliveryTimerBox = Clear(AddPill(layer, "DeliveryTimerBox", {slot.at - Vec2(0, 116), {150, 54}, slot.anchor}));
     hud->deliveryTimerText = AddCaption(hud->deliveryTimerBox, "DeliveryTimerText", {{0, 0}, {124, 42}}, "");
     hud->deliveryTutBox = AddTip(layer, "DeliveryTip", TopRight, "🛵 外卖还会来\n⏩ 点我不用等");
     for (const auto& part : {hud->deliveryEnabledButton, hud->deliveryDisabledButton, hud->deliveryTimerBox}) {
@@ -142,7 +157,7 @@ void AddDelivery(Ref<UIManager> hud, Ref<Object> layer) {
 
 void AddHudButtons(Ref<UIManager> hud, Ref<Object> layer) {
     // Outside the columns, so that the sound can be turned off while the tutorial hides them.
-    AddRoundButton(layer, "SettingsButton", {{-80, -78}, Vec2(112), TopRight}, Rgb(0x7d93b8), GearIcon())
+    Clear(AddRoundButton(layer, "SettingsButton", {{-80, -78}, Vec2(112), TopRight}, Rgb(0x7d93b8), GearIcon()))
         .OnClick(hud, &UIManager::OnSettingsButtonClicked);
     AddLeftColumn(hud, layer);
     AddRightColumn(hud, layer);

@@ -39,6 +39,7 @@ struct Counter {
 
 Counter AddCounter(Ref<Object> layer, const std::string& name, Vec2 at, float width, Sprite icon) {
     const auto box = AddPill(layer, name + "Box", {at, {width, 78}, TopLeft});
+    box->Add<KeepClear>();
     const auto amount = AddCaption(box, name + "Amount", {{26, 0}, {width - 100, 66}}, "0");
     box->Add<Animator>()->SetController(PulseController());
     return {box->Add<UIShake>(), AddIcon(box, name + "Icon", {{18, 0}, Vec2(CurrencyIconSide), Left}, std::move(icon)),
@@ -96,6 +97,7 @@ Ref<Image> AddBadgeIcon(Ref<Object> badge, std::string name, const std::string& 
 
 void AddStarBar(Ref<UIManager> hud, Ref<Object> layer) {
     const auto box = AddGroup(layer, "LevelProgress", {{22, MeterRow}, {440, 68}, Top});
+    box->Add<KeepClear>();
     hud->levelProgressImage = AddMeter(box, Gold);
     hud->levelProgressImage->SetFill(0);
     hud->levelProgressText = AddCaption(box, "LevelProgressText", {{10, 0}, {300, 50}}, "");
@@ -107,6 +109,7 @@ void AddStarBar(Ref<UIManager> hud, Ref<Object> layer) {
 
 void AddDaylight(Ref<UIManager> hud, Ref<Object> layer) {
     const auto box = AddGroup(layer, "Daylight", {{-376, MeterRow}, {150, 52}, Top});
+    box->Add<KeepClear>();
     // The night creeps over a blue sky.
     hud->daylightProgress = AddMeter(box, Rgb(0x3b3490), Rgb(0x62c8fa));
     const auto badge = AddMeterBadge(box, Blue);
@@ -119,6 +122,7 @@ void AddDaylight(Ref<UIManager> hud, Ref<Object> layer) {
 
 void AddDust(Ref<UIManager> hud, Ref<Object> layer) {
     const auto box = AddGroup(layer, "Dust", {{426, MeterRow}, {160, 52}, Top});
+    box->Add<KeepClear>();
     hud->dustyFloorProgress = AddMeter(box, Rgb(0x96582a), Rgb(0xa9e6d2));
     hud->dustyFloorProgress->SetFill(0);
     const auto badge = AddMeterBadge(box, Rgb(0x5ed1b7));
@@ -138,6 +142,7 @@ void AddBreath(Ref<UIManager> hud, Ref<Object> layer) {
 
 void AddLostObjects(Ref<UIManager> hud, Ref<Object> layer) {
     const auto box = AddPill(layer, "LostObjects", {{0, -310}, {220, 78}, Top});
+    box->Add<KeepClear>();
     AddIcon(box, "Icon", {{24, 0}, Vec2(88), Left}, Sticker("🔍"));
     const Box count{{26, 0}, {130, 66}};
     hud->lostObjectText = AddCaption(box, "Count", count, "0");

@@ -219,6 +219,7 @@ Ref<Object> AddBillboard(Ref<Object> parent, std::string name, Vec3 at, Vec2 siz
     const auto canvas = AddWorldCanvas(parent, std::move(name), at, size);
     canvas->facesCamera = true;
     canvas->onTop = true;
+    canvas->keepsOnScreen = true;
     return canvas->Owner();
 }
 

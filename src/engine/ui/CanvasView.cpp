@@ -12,6 +12,72 @@ namespace {
 
 /// World units by which what is on a canvas may stick out of its rectangle and still count on being drawn.
 constexpr float Overhang = 3;
+/// Places tried for a canvas that keeps on the screen, before it settles for the first.
+constexpr size_t MostPlacesTried = 160;
+
+bool Overlap(const UIArea& a, const UIArea& b) { return !a.Within(b).IsEmpty(); }
+
+UIArea Shifted(const UIArea& area, Vec2 shift) { return {area.min + shift, area.max + shift}; }
+
+/// The least shift, on the screen, that puts `area` whole inside `room` and off every one of `keepOut`, or else only
+/// inside `room`.
+Vec2 ClearShift(const UIArea& area, const UIArea& room, const std::vector<UIArea>& keepOut) {
+    const auto inside = [&](Vec2 shift) {
+        const Vec2 low = room.min - area.min;
+        const Vec2 high = room.max - area.max;
+        for (int axis = 0; axis < 2; ++axis) {
+            shift[axis] =
+                low[axis] > high[axis] ? (low[axis] + high[axis]) / 2 : glm::clamp(shift[axis], low[axis], high[axis]);
+        }
+        return shift;
+    };
+    std::vector<Vec2> tried{inside(Vec2(0))};
+    std::optional<Vec2> best;
+    for (size_t i = 0; i < tried.size() && i < MostPlacesTried; ++i) {
+        const Vec2 shift = tried[i];
+        if (best && glm::length(shift) >= glm::length(*best)) continue;
+        const UIArea placed = Shifted(area, shift);
+        const auto blocker = std::ranges::find_if(keepOut, [&](const UIArea& kept) { return Overlap(placed, kept); });
+        if (blocker == keepOut.end()) {
+            best = shift;
+            continue;
+        }
+        for (const Vec2& away : {Vec2(blocker->min.x - placed.max.x, 0), Vec2(blocker->max.x - placed.min.x, 0),
+                                 Vec2(0, blocker->min.y - placed.max.y), Vec2(0, blocker->max.y - placed.min.y)}) {
+            const Vec2 next = inside(shift + away);
+            const bool seen = std::ranges::any_of(tried, [&](Vec2 other) { return glm::distance(other, next) < 0.5f; });
+            if (!seen) tried.push_back(next);
+        }
+    }
+    return best.value_or(tried.front());
+}
+
+/// Moves the canvas on the screen alone: a shift of the picture, so that it keeps its size.
+void KeepOnScreen(CanvasView& view, const std::vector<UIArea>& keepOut) {
+    // What hangs from the canvas may reach beyond its rectangle, but not what hangs from that.
+    const Object& canvas = *view.canvas->Owner();
+    UIArea seen{Vec2(INFINITY), Vec2(-INFINITY)};
+    const auto see = [&](const Object& part) {
+        const UIArea local = UILayout::AreaOf(&part);
+        for (const Vec2& corner :
+             {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+            const std::optional<Vec2> point = view.ToScreen(part, corner);
+            if (!point) return false;
+            seen = {glm::min(seen.min, *point), glm::max(seen.max, *point)};
+        }
+        return true;
+    };
+    if (!see(canvas)) return;
+    for (const auto& child : canvas.RawChildren()) {
+        if (child->ActiveSelf() && Exactly<UIRect>(*child) && !see(*child)) return;
+    }
+    const UIArea screen{Vec2(0), Vec2(Screen::Size())};
+    if (!Overlap(seen, screen)) return;
+    const float margin = Canvas::ScreenMargin * Canvas::ScreenScale();
+    const Vec2 shift = ClearShift(seen, {screen.min + margin, screen.max - margin}, keepOut);
+    // Before the division by w, a shift on the screen is one in proportion to w.
+    view.projection = Mat4(Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0), Vec4(shift, 0, 1)) * view.projection;
+}
 
 /// The main camera, as the world canvases need it.
 class Eye {
@@ -34,7 +100,7 @@ public:
         return true;
     }
 
-    CanvasView View(Ref<Canvas> canvas) const {
+    CanvasView View(Ref<Canvas> canvas, const std::vector<UIArea>& keepOut) const {
         const Vec2 half = Vec2(Screen::Size()) * 0.5f;
         const Mat4 viewport{Vec4(half.x, 0, 0, 0), Vec4(0, half.y, 0, 0), Vec4(0, 0, 1, 0), Vec4(half, 0, 1)};
         CanvasView view{canvas, Mat4(1), viewport * toClip};
@@ -42,6 +108,7 @@ public:
             const Quat turn = rotation * glm::conjugate(canvas->Owner()->Rotation());
             view.facing = glm::mat4_cast(turn);
             view.facing[3] = Vec4(canvas->Position() - turn * canvas->Position(), 1);
+            if (canvas->keepsOnScreen) KeepOnScreen(view, keepOut);
         }
         return view;
     }
@@ -63,8 +130,9 @@ std::vector<CanvasView> CanvasView::InDrawOrder(Canvas::Space space) {
         std::ranges::stable_sort(views, {}, [](const CanvasView& view) { return view.canvas->order; });
     } else if (const Ref<Camera> camera = Camera::Main()) {
         const Eye eye(*camera);
+        const std::vector<UIArea> keepOut = KeepClear::Areas();
         for (const Ref<Canvas>& canvas : UILayout::ShownCanvases()) {
-            if (canvas->space == space && eye.MaySee(*canvas)) views.push_back(eye.View(canvas));
+            if (canvas->space == space && eye.MaySee(*canvas)) views.push_back(eye.View(canvas, keepOut));
         }
         std::ranges::stable_sort(views, {}, [&](const CanvasView& view) {
             return std::tuple(view.canvas->onTop, -eye.Depth(*view.canvas));
@@ -77,7 +145,7 @@ CanvasView CanvasView::Around(const Object& object) {
     const Ref<Canvas> canvas = object.GetInParent<Canvas>();
     if (!canvas || canvas->space == Canvas::Space::Screen) return {canvas};
     const Ref<Camera> camera = Camera::Main();
-    return camera ? Eye(*camera).View(canvas) : CanvasView{canvas, Mat4(1), Mat4(0)};
+    return camera ? Eye(*camera).View(canvas, KeepClear::Areas()) : CanvasView{canvas, Mat4(1), Mat4(0)};
 }
 
 std::optional<Vec2> CanvasView::ToScreen(const Object& object, Vec2 localPoint) const {

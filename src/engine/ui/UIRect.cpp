@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 Global<std::vector<Ref<Trigger2D>>> shownTriggers;
+Global<std::vector<Ref<KeepClear>>> shownKeepClears;
 
 UIArea WorldArea(const Object& object) {
     const UIArea area = UILayout::AreaOf(&object);
@@ -99,6 +100,19 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { std::erase(UILayout::ShownCanvases(), Ref(this)); }
+
+std::vector<UIArea> KeepClear::Areas() {
+    const float margin = Canvas::ScreenMargin * Canvas::ScreenScale();
+    std::vector<UIArea> areas;
+    for (const Ref<KeepClear>& keeper : *shownKeepClears) {
+        const UIArea area = WorldArea(*keeper->Owner());
+        areas.push_back({area.min - margin, area.max + margin});
+    }
+    return areas;
+}
+
+void KeepClear::OnEnable() { shownKeepClears->emplace_back(this); }
+void KeepClear::OnDisable() { std::erase(*shownKeepClears, Ref(this)); }
 
 void Trigger2D::OnEnable() { shownTriggers->emplace_back(this); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -81,6 +83,12 @@ public:
     bool facesCamera = false;
     /// A world canvas that is drawn over the meshes instead of among them.
     bool onTop = false;
+    /// A world canvas facing the camera that, whenever any of it would be seen, is drawn and touched where it is whole
+    /// inside the screen and clear of every `KeepClear`, as near as may be to where it stands.
+    bool keepsOnScreen = false;
+
+    /// Canvas units between the screen's edge, or a `KeepClear`, and a world canvas that keeps on the screen.
+    static constexpr float ScreenMargin = 14;
 
     /// Screen pixels for each unit of a screen canvas.
     static float ScreenScale();
@@ -93,6 +101,17 @@ private:
 
     /// False while a canvas that was added to an awake object may still be told its space.
     bool spaceKnown = false;
+};
+
+/// Keeps the world canvases that stay on the screen off its rectangle, while it is shown on a screen canvas.
+class KeepClear final : public Component {
+public:
+    /// Their screen rectangles, in pixels: each grown by the margin that such a canvas keeps.
+    static std::vector<UIArea> Areas();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Tells its object's components when its rectangle begins to overlap that of another one.

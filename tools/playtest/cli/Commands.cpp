@@ -121,7 +121,11 @@ void ListKeys(Call& call) {
 void ListTexts(Call& call) {
     call.game.RequireRunning();
     call.answer["texts"] = ListOf(ShownLabels(), [](Ref<Text> label) {
-        return Json{{"object", label->Owner()->name}, {"text", label->text}};
+        Json entry{{"object", label->Owner()->name}, {"text", label->text}};
+        const std::optional<UIArea> area = ScreenArea(label->Owner());
+        const Vec2 size = area ? area->Size() : Vec2(0);
+        entry["rect"] = area ? Json{ToJson(area->min.x), ToJson(area->min.y), ToJson(size.x), ToJson(size.y)} : Json();
+        return entry;
     });
 }
 
@@ -188,7 +192,8 @@ constexpr auto Commands = std::to_array<Command>({
     {"monkey", "SECONDS", "random walks, taps, back keys and publisher replies",
      [](Call& c) { c.game.Monkey(c.arguments.Seconds()); }},
     {"keys", "", "every saved key", ListKeys},
-    {"texts", "", "every shown label", ListTexts},
+    {"texts", "", "every shown label, with its rect [left, bottom, width, height] in pixels as touch counts them",
+     ListTexts},
     {"objects", "CLASS", "the objects with that component", ListObjects},
     {"calls", "", "the bridge calls since last asked", ListCalls},
     {"log", "", "the log since last asked", ListLog},
