@@ -126,7 +126,9 @@ std::vector<UIArea> HudAreas() {
 
 /// What is wrong with the labels on the screen just now. Those on the floor lie on it, and pass its edges with it.
 std::vector<std::string> MisplacedLabels() {
-    const UIArea screen{Vec2(-1), Vec2(Screen::Size()) + 1.f};
+    const UIArea screen{Vec2(0), Vec2(Screen::Size())};
+    // Within a pixel.
+    const UIArea bounds{screen.min - 1.f, screen.max + 1.f};
     const std::vector<UIArea> hud = HudAreas();
     std::vector<std::string> faults;
     for (const Ref<Text>& label : playtest::ShownLabels()) {
@@ -135,7 +137,7 @@ std::vector<std::string> MisplacedLabels() {
         if (!canvas || (overWorld && !canvas->facesCamera)) continue;
         const std::optional<UIArea> area = playtest::ScreenArea(label->Owner());
         if (!area || area->Within(screen).IsEmpty()) continue;
-        if (area->Within(screen) != *area) faults.push_back(label->text + " is cut by the screen's edge");
+        if (area->Within(bounds) != *area) faults.push_back(label->text + " is cut by the screen's edge");
         const bool coversHud =
             std::ranges::any_of(hud, [&](const UIArea& widget) { return !area->Within(widget).IsEmpty(); });
         if (overWorld && coversHud) faults.push_back(label->text + " lies on the HUD");
