@@ -6,6 +6,7 @@
 #include "play/Panels.h"
 #include "play/trials/Trial.h"
 #include "support/FullDisk.h"
+#include "support/SmallDisk.h"
 
 namespace test {
 namespace {
@@ -259,6 +260,21 @@ TEST(HostileDisk, WhatIsBoughtOnAFullDiskIsSavedOnceThereIsRoom) {
     EXPECT_LT(IntOf(bought, "CoinAmount"), Savings);
     game.Kill();
     EXPECT_EQ(game.Keys(), bought);
+}
+
+TEST(HostileDisk, AMinuteOfPlayFitsOnADiskOf200KB) {
+    const SmallDisk disk("200k");
+    if (!disk.Mounted()) GTEST_SKIP() << "No disk can be mounted here";
+    PlayTest game({.dataFolder = disk.Path() / "save"});
+    Hurry(game);
+    game.Set(SaveWithFirstBlocks(1, 5));
+    game.Set({{"CoinAmount", Savings}});
+    game.Launch();
+    game.Play(1min);
+    EXPECT_EQ(Problems(game), 0);
+    const SavedValues played = game.Keys();
+    game.Kill();
+    EXPECT_EQ(game.Keys(), played);
 }
 
 TEST(HostilePublisher, NoReplyGrantsOrBreaksAnything) {
