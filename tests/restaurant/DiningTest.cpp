@@ -62,6 +62,25 @@ TEST_F(Dining, AGroupPaysEatsAndLeavesATableThatAnAssistantMakesReadyAgain) {
     EXPECT_FALSE(table->isAssistantTargeted);
 }
 
+/// Its guests may stay longer than the customers' own default.
+class LongStay : public Dining {
+protected:
+    static constexpr int StaySeconds = 40;
+
+    void AddMore(Ref<Object> root) override {
+        Dining::AddMore(root);
+        root->GetInChildren<CustomerManager>(Hidden::Include)->customerEatTime = StaySeconds;
+    }
+};
+
+TEST_F(LongStay, GuestsStayAsLongAsTheSceneLetsThem) {
+    Open();
+    ASSERT_TRUE(Seated());
+    world->Wait(StaySeconds - 5);
+    EXPECT_EQ(table->trashGenerator->ActiveCustomersCount(), 2);
+    EXPECT_TRUE(Vacated());
+}
+
 TEST_F(Dining, GuestsAreBackAfterARestartWithoutPayingAgain) {
     Open();
     ASSERT_TRUE(Seated());

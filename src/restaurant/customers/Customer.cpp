@@ -41,6 +41,7 @@ bool ChanceInTen(int chances) { return Random::Range(0, 10) < chances; }
 void Customer::OnCreate() {
     agent = Get<NavAgent>();
     vipRequestHandler = Get<VIPCustomerRequestHandler>();
+    if (const auto manager = CustomerManager::Instance()) eatTime = manager->customerEatTime;
     const auto tutorial = TutorialManager::Instance();
     if (tutorial && tutorial->Step() <= TutorialStep::ServeCustomer) eatTime = TutorialEatTime;
 }
@@ -211,8 +212,9 @@ Routine Customer::Stay() {
 void Customer::ResetDelay() { CallAfter(OriginalCustomerEatTime, &Customer::_ResetDelay); }
 
 void Customer::_ResetDelay() {
-    eatTime = OriginalCustomerEatTime;
-    eatProgressCounter = OriginalCustomerEatTime;
+    const auto manager = CustomerManager::Instance();
+    eatTime = manager ? manager->customerEatTime : OriginalCustomerEatTime;
+    eatProgressCounter = static_cast<float>(eatTime);
 }
 
 // Leaving

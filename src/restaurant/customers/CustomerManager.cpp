@@ -30,7 +30,6 @@ namespace game {
 
 namespace {
 
-constexpr float customerProcessDelay = 0.6f;
 constexpr float customerExtraFoodDeliverDelay = 0.2f;
 constexpr float OpeningDelay = 2;
 constexpr float QueueSpacing = 0.9f;

@@ -29,6 +29,10 @@ public:
     Template deliveryCustomerPrefab;
     Ref<Station> deliveryCustomerStation;
     int maxQCount = 10;
+    /// The pace of the seating loop, and the seconds that a seated customer stays. A scene may quicken the one and
+    /// lengthen the other, to keep its tables full.
+    float customerProcessDelay = 0.6f;
+    int customerEatTime = 15;
     /// Nobody is seated until it is built.
     Ref<Block> cashier;
     Ref<Object> customersParent;
