@@ -8,11 +8,14 @@
 
 #include "content/scenes/LoaderScene.h"
 #include "content/scenes/RestaurantScene.h"
+#include "core/GameManager.h"
 #include "core/Loader.h"
 #include "engine/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Playtest.h"
+#include "restaurant/building/Block.h"
+#include "restaurant/building/BlockManager.h"
 #include "restaurant/customers/Customer.h"
 #include "restaurant/customers/CustomerManager.h"
 
@@ -28,10 +31,22 @@ constexpr int FramesPerMinute = 3600;
 /// Where the most tables are in view.
 constexpr Vec3 ThickOfIt{0, 0, 24};
 
+// A restaurant stays full only when guests are seated as fast as tables are left, so the busy one seats them four times
+// as often, lets them stay six times as long, and has half as many again waiting outside. Its tables gather as much
+// trash in a stay as by default, its assistants clear them quickly, and its extra food is made in no time.
+constexpr float SeatingStep = 0.15f;
+constexpr int StaySeconds = 90;
+constexpr float TrashInterval = StaySeconds / 15.0f;
+constexpr int MostQueued = 30;
+constexpr auto Tuning = R"({"tuning": {"I_CLEANER_BASE_CAPACITY": 30, "F_CLEANER_BASE_SPEED": 6,
+    "F_CLEANER_BASE_WASH_TIME": 0.3, "F_EXTRA_FOOD_BASE_GENERATE_TIME": 0.2, "I_EXTRA_FOOD_BASE_CAPACITY": 10}})";
+/// It opens empty, and by then the first guests have come and gone, and the tables have been full for a while.
+constexpr auto Opening = 200s;
+
 std::vector<RestaurantPlan> Plans() { return LoadRestaurantPlans(Application::AssetFolder() / "restaurants"); }
 
-/// Marks everything as built and clean, with guests at every table, and puts the player there.
-void FinishRestaurant(Playtest& game, const RestaurantPlan& plan) {
+/// Marks everything as built and clean, with guests at every table unless told otherwise.
+void FinishRestaurant(Playtest& game, const RestaurantPlan& plan, bool seated = true) {
     const int index = static_cast<int>(plan.restaurant);
     playtest::SavedValues save{
         {"IFGO", 0}, {"TutStep", 13}, {"Loader_ISRMPD", 1}, {"CurrentLevelIndex", index}, {"LDRCT", "9999999999"}};
@@ -39,24 +54,28 @@ void FinishRestaurant(Playtest& game, const RestaurantPlan& plan) {
         save[fmt::format("Restaurant{}_Z{}_Done", index + 1, block.zone)] = 1;
         save["Builder_" + block.name + "_Unlocked"] = 1;
         save["Building_" + block.name + "_Unlocked"] = 1;
-        save[block.name + "_HasCustomer"] = 1;
+        save[block.name + "_HasCustomer"] = seated ? 1 : 0;
         if (block.opens != 0) save["INV_Tut_Done_" + block.name + "Investor"] = 1;
     }
     game.Set(save);
 }
 
-/// Widens the grounds by copies of the dining room, each serving a food of its own.
+/// Widens the grounds by copies of the dining room. There are fewer foods than copies may be wanted, so neighbouring
+/// copies share a food, and the first of them its queue.
 RestaurantPlan Multiplied(RestaurantPlan plan, int times) {
+    constexpr int Foods = static_cast<int>(FoodType::Coffee) + 1;
     const std::set<std::string> copied{"queue", "table", "vipTable", "hammocks", "assistant", "bin"};
     const float width = plan.grounds.Size().x;
+    const auto group = [times](int copy) { return copy * Foods / times; };
     plan.grounds.max.x += width * static_cast<float>(times - 1);
     for (std::vector<Piece>* pieces : {&plan.blocks, &plan.fixtures}) {
         for (const Piece& original : std::vector(*pieces)) {
             for (int i = 1; i < times && copied.contains(original.kind); ++i) {
+                if (original.kind == "queue" && group(i) == group(i - 1)) continue;
                 const Vec3 shift = AxisX * width * static_cast<float>(i);
                 Piece& copy = pieces->emplace_back(original);
                 copy.name += fmt::format("Copy{}", i);
-                copy.food = static_cast<FoodType>(i);
+                copy.food = static_cast<FoodType>((static_cast<int>(original.food) + group(i)) % Foods);
                 copy.at += shift;
                 if (copy.other) *copy.other += shift;
             }
@@ -65,6 +84,23 @@ RestaurantPlan Multiplied(RestaurantPlan plan, int times) {
     return plan;
 }
 
+void KeepBusy(Ref<Object> root) {
+    const auto customers = root->GetInChildren<CustomerManager>(Hidden::Include);
+    customers->customerProcessDelay = SeatingStep;
+    customers->customerEatTime = StaySeconds;
+    customers->maxQCount = MostQueued;
+    root->GetInChildren<GameManager>(Hidden::Include)->trashGeneratorInterval = TrashInterval;
+}
+
+void AddWaitingGuests() {
+    const auto customers = CustomerManager::Instance();
+    for (const FoodType food : customers->foodTypes) {
+        for (int i = BlockManager::Instance()->CustomerCapacityByFoodType(food) / 2; i > 0; --i)
+            customers->CreateNewCustomer(food);
+    }
+}
+
+/// The player stands among the tables, and everyone else is at work.
 Playtest OpenBusyRestaurant(int timesTheCustomers = 1) {
     RestaurantPlan plan = Multiplied(Plans().back(), timesTheCustomers);
     plan.start = ThickOfIt;
@@ -73,13 +109,18 @@ Playtest OpenBusyRestaurant(int timesTheCustomers = 1) {
         SceneDefinition& last = game.scenes.at(FirstRestaurantIndex + static_cast<int>(plan.restaurant));
         last = {last.name, [plan, catalogues = LoadCatalogues(Application::AssetFolder())](Ref<Object> root) {
                     AssembleRestaurant(plan, catalogues, false, root);
+                    KeepBusy(root);
                 }};
         return game;
     };
     Playtest game({.screenSize = ScreenSize, .defineGame = define});
-    FinishRestaurant(game, plan);
+    game.MergeSettings(Tuning);
+    FinishRestaurant(game, plan, false);
+    // The robot has been bought, so it keeps the floor clean for good.
+    game.Set({{"CBPur", 1}});
     game.Launch();
-    game.Wait(5s);
+    AddWaitingGuests();
+    game.Wait(Opening);
     return game;
 }
 
@@ -87,6 +128,15 @@ double CustomersPresent() {
     return static_cast<double>(std::ranges::count_if(CustomerManager::Instance()->AllCustomers(), [](auto customer) {
         return customer->CurrentStatus() != Customer::Status::Entrance;
     }));
+}
+
+/// Of the tables, sunbeds and other places where guests sit.
+double SeatsInUse() {
+    const auto& blocks = BlockManager::Instance()->UnlockedBlocks();
+    const auto seats = std::ranges::count_if(blocks, [](auto block) { return block->CustomerCapacity() > 0; });
+    const auto used =
+        std::ranges::count_if(blocks, [](auto block) { return block->CustomerCapacity() > 0 && block->IsBusy(); });
+    return seats == 0 ? 0 : static_cast<double>(used) / static_cast<double>(seats);
 }
 
 double ObjectCount() { return static_cast<double>(playtest::AllObjects().size()); }
@@ -110,15 +160,18 @@ void FailOnExceptions(benchmark::State& state, Playtest& game) {
 void GameSimulatedFrame(benchmark::State& state) {
     Playtest game = OpenBusyRestaurant(static_cast<int>(state.range()));
     double customers = 0;
+    double seatsInUse = 0;
     for ([[maybe_unused]] auto iteration : state) {
         game.Frames();
         customers += CustomersPresent();
+        seatsInUse += SeatsInUse();
     }
     state.counters["customers"] = {customers, benchmark::Counter::kAvgIterations};
+    state.counters["seatsInUse"] = {seatsInUse, benchmark::Counter::kAvgIterations};
     state.counters["rssMb"] = ResidentMegabytes();
     FailOnExceptions(state, game);
 }
-BENCHMARK(GameSimulatedFrame)->Arg(1)->Arg(4)->Iterations(FramesPerMinute)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameSimulatedFrame)->Arg(1)->Arg(4)->Arg(16)->Iterations(FramesPerMinute)->Unit(benchmark::kMillisecond);
 
 /// Simulated, and drawn to the last pixel.
 void GameDrawnFrame(benchmark::State& state) {
@@ -127,20 +180,23 @@ void GameDrawnFrame(benchmark::State& state) {
     Playtest game = OpenBusyRestaurant();
     RenderStats most = renderer.Draw();
     std::vector<double> times;
+    double seatsInUse = 0;
     for ([[maybe_unused]] auto iteration : state) {
         times.push_back(Milliseconds([&] {
             const RenderStats drawn = DrawNextFrame(game, renderer);
             most = {std::max(most.triangles, drawn.triangles), std::max(most.drawCalls, drawn.drawCalls)};
         }));
+        seatsInUse += SeatsInUse();
     }
     std::ranges::sort(times);
     state.counters["p99Ms"] = times[times.size() * 99 / 100];
+    state.counters["seatsInUse"] = {seatsInUse, benchmark::Counter::kAvgIterations};
     state.counters["mostTriangles"] = most.triangles;
     state.counters["mostDrawCalls"] = most.drawCalls;
     state.counters["rssMb"] = ResidentMegabytes();
     FailOnExceptions(state, game);
 }
-BENCHMARK(GameDrawnFrame)->Iterations(FramesPerMinute / 6)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameDrawnFrame)->Iterations(FramesPerMinute)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 /// From nothing, not even a GL context, to the restaurant's first picture.
 void GameLaunch(benchmark::State& state) {
