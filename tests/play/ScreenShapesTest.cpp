@@ -1,8 +1,13 @@
 #include "core/UIManager.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/SpriteSource.h"
 #include "play/Panels.h"
 #include "player/CharacterMovement.h"
+#include "playtest/FloorMap.h"
 #include "progression/upgrades/UpgradePanel.h"
+#include "progression/upgrades/UpgradeStation.h"
+#include "restaurant/building/Builder.h"
+#include "restaurant/service/TaxiStationCollider.h"
 
 namespace test {
 namespace {
@@ -124,8 +129,28 @@ std::vector<UIArea> HudAreas() {
     return areas;
 }
 
-/// What is wrong with the labels on the screen just now. Those on the floor lie on it, and pass its edges with it.
-std::vector<std::string> MisplacedLabels() {
+/// The places to walk to near the player, where the HUD covers them. Near is within half of the twelve units that the
+/// screen shows across.
+std::vector<std::string> CoveredPlaces(const std::vector<UIArea>& hud) {
+    constexpr float Near = 6;
+    std::vector<Ref<Object>> places;
+    for (const auto& spot : Scenes::FindAll<Builder>(Hidden::Skip)) places.push_back(spot->Owner());
+    for (const auto& pad : Scenes::FindAll<UpgradeStation>(Hidden::Skip)) places.push_back(pad->Owner());
+    for (const auto& stop : Scenes::FindAll<TaxiStationCollider>(Hidden::Skip)) places.push_back(stop->Owner());
+    const Vec3 player = CharacterMovement::Instance()->Position();
+    std::vector<std::string> faults;
+    for (const Ref<Object>& place : places) {
+        if (playtest::FloorDistance(place->Position(), player) > Near) continue;
+        const Vec2 seen(Camera::Main()->WorldToScreen(place->Position()));
+        if (std::ranges::any_of(hud, [&](const UIArea& widget) { return widget.Contains(seen); })) {
+            faults.push_back(place->Parent()->name + " lies under the HUD");
+        }
+    }
+    return faults;
+}
+
+/// What is wrong on the screen just now. Labels on the floor lie on it, and pass its edges with it.
+std::vector<std::string> ScreenFaults() {
     const UIArea screen{Vec2(0), Vec2(Screen::Size())};
     // Within a pixel.
     const UIArea bounds{screen.min - 1.f, screen.max + 1.f};
@@ -142,12 +167,13 @@ std::vector<std::string> MisplacedLabels() {
             std::ranges::any_of(hud, [&](const UIArea& widget) { return !area->Within(widget).IsEmpty(); });
         if (overWorld && coversHud) faults.push_back(label->text + " lies on the HUD");
     }
+    std::ranges::copy(CoveredPlaces(hud), std::back_inserter(faults));
     return faults;
 }
 
 class ScreenLabels : public testing::TestWithParam<std::tuple<int, IVec2>> {};
 
-TEST_P(ScreenLabels, StayWholeOnTheScreenAndOffTheHudWhileTheBotPlays) {
+TEST_P(ScreenLabels, StayWholeOnTheScreenAndOffTheHudAsDoPlacesNearThePlayerWhileTheBotPlays) {
     const auto [restaurant, screen] = GetParam();
     PlayTest game({.screenSize = screen});
     game.Set(SaveIn(restaurant));
@@ -158,7 +184,7 @@ TEST_P(ScreenLabels, StayWholeOnTheScreenAndOffTheHudWhileTheBotPlays) {
     game.PlayUntil(
         [&] {
             // Twice a second.
-            if (++frame % 30 == 0) std::ranges::copy(MisplacedLabels(), std::inserter(faults, faults.end()));
+            if (++frame % 30 == 0) std::ranges::copy(ScreenFaults(), std::inserter(faults, faults.end()));
             return false;
         },
         5min);

@@ -31,6 +31,7 @@ const Vec3 CameraOffset{0, 19, -18};
 constexpr float CameraPitch = 46;
 /// Fits twelve units of the floor across the screen.
 constexpr float FieldOfView = 44.3f;
+constexpr float LensShift = -0.18f;
 
 /// A tagged child, by which the room's sensors tell what they have met: at the feet.
 Ref<Object> AddFeeler(Ref<Object> player, std::string name, const char* tag, Layers layer) {
@@ -109,6 +110,8 @@ void AddCamera(Site& site) {
     object->SetEuler({CameraPitch, 0, 0});
     site.camera = object->Add<Camera>();
     site.camera->fieldOfView = FieldOfView;
+    // The player stands a little below the middle, so that what lies ahead of it stays clear of the button columns.
+    site.camera->lensShift = {0, LensShift};
     site.camera->nearClip = 5;
     site.camera->background = Rgb(0x9fd8f5);
     object->Add<ZoomManager>();

@@ -8,10 +8,10 @@ namespace content {
 using namespace ui;
 namespace {
 
-constexpr float ColumnInset = 92;
-constexpr float FirstSlot = -340;
-constexpr float SlotPitch = 176;
-constexpr float ButtonSide = 136;
+constexpr float ColumnInset = 76;
+constexpr float FirstSlot = -322;
+constexpr float SlotPitch = 156;
+constexpr float ButtonSide = 120;
 /// Below the buttons of either column.
 constexpr int NoticeSlot = 3;
 

@@ -52,11 +52,11 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     constexpr float LeastDistance = 1e-6f;
     const Vec3 seen = glm::conjugate(Owner()->Rotation()) * (point - Position());
     const float distance = orthographic ? 1 : std::copysign(std::max(std::abs(seen.z), LeastDistance), seen.z);
-    return {(Vec2(seen) / (HalfView(*this) * distance) + 1.0f) * 0.5f * TargetSize(*this), seen.z};
+    return {(Vec2(seen) / (HalfView(*this) * distance) + lensShift + 1.0f) * 0.5f * TargetSize(*this), seen.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 screenPoint) const {
-    const Vec2 offCenter = Vec2(screenPoint) / TargetSize(*this) * 2.0f - 1.0f;
+    const Vec2 offCenter = Vec2(screenPoint) / TargetSize(*this) * 2.0f - 1.0f - lensShift;
     const Vec3 seen(offCenter * HalfView(*this) * (orthographic ? 1 : screenPoint.z), screenPoint.z);
     return Position() + Owner()->Rotation() * seen;
 }
@@ -67,8 +67,15 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
     const Vec2 half = HalfView(*this) * (orthographic ? 1 : nearClip);
-    return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                        : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+    if (orthographic) {
+        const Vec2 low = half * (-1.0f - lensShift);
+        const Vec2 high = half * (1.0f - lensShift);
+        return glm::orthoLH_NO(low.x, high.x, low.y, high.y, nearClip, farClip);
+    }
+    // Unlike the box, the frustum adds the middle of its window after the division by the depth.
+    const Vec2 low = half * (lensShift - 1.0f);
+    const Vec2 high = half * (lensShift + 1.0f);
+    return glm::frustumLH_NO(low.x, high.x, low.y, high.y, nearClip, farClip);
 }
 
 void Camera::OnEnable() { cameras->emplace_back(this); }

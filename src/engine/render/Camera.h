@@ -19,6 +19,9 @@ public:
     float fieldOfView = 60;
     float orthographicSize = 5;
     bool orthographic = false;
+    /// Slides the picture across the screen without turning the camera, by shares of half the screen: (0, -0.2) puts
+    /// what it looks at a tenth of the screen lower.
+    Vec2 lensShift{0};
     float nearClip = 0.3f;
     float farClip = 200;
     Color background = Black;
