@@ -171,13 +171,16 @@ std::vector<std::string> ScreenFaults() {
     return faults;
 }
 
+/// A restaurant, or 0 for a first launch, which begins with the tutorial's signs.
 class ScreenLabels : public testing::TestWithParam<std::tuple<int, IVec2>> {};
 
 TEST_P(ScreenLabels, StayWholeOnTheScreenAndOffTheHudAsDoPlacesNearThePlayerWhileTheBotPlays) {
     const auto [restaurant, screen] = GetParam();
     PlayTest game({.screenSize = screen});
-    game.Set(SaveIn(restaurant));
-    game.Set({{"CoinAmount", 2000}});
+    if (restaurant > 0) {
+        game.Set(SaveIn(restaurant));
+        game.Set({{"CoinAmount", 2000}});
+    }
     game.Launch();
     std::set<std::string> faults;
     int frame = 0;
@@ -192,7 +195,7 @@ TEST_P(ScreenLabels, StayWholeOnTheScreenAndOffTheHudAsDoPlacesNearThePlayerWhil
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, ScreenLabels,
-                         testing::Combine(testing::Range(1, 5), testing::ValuesIn(ScreenShapes)), [](const auto& info) {
+                         testing::Combine(testing::Range(0, 5), testing::ValuesIn(ScreenShapes)), [](const auto& info) {
                              const IVec2 screen = std::get<1>(info.param);
                              return fmt::format("{}_{}x{}", std::get<0>(info.param), screen.x, screen.y);
                          });
