@@ -23,7 +23,7 @@ void StandOn(PlayTest& game, const std::string& block, playtest::Duration time =
 
 TEST(BuildSpotPlay, KeepsAPartPaymentWhenTheGameIsKilled) {
     PlayTest game = OpenRestaurant(1, {{"CoinAmount", 7}});
-    const int price = game.Find<Builder>("BurgerTable1")->CurrentCost();
+    const int price = PlanOf(1).FindBlock("BurgerTable1")->cost;
 
     StandOn(game, "BurgerTable1");
     game.KillAndLaunch();

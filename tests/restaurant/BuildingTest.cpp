@@ -65,6 +65,10 @@ struct Visit {
     int left;
     int coins;
     std::vector<int> payments;
+
+    friend void PrintTo(const Visit& visit, std::ostream* out) {
+        *out << visit.left << " left with " << visit.coins << " coins";
+    }
 };
 
 /// That many payments of one size, and then the others.
