@@ -54,6 +54,10 @@ TEST_P(LayoutPlay, EverySpotSeatStandAndPlaceInLineCanBeReached) {
             ExpectWayTo(vip->upgradePos->Position(), piece.name + "'s pad");
         }
     }
+    // The present is solid, so the way ends at its side.
+    for (const content::Piece& piece : plan.fixtures) {
+        if (piece.kind == "lostObject" || piece.kind == "rewardBox") ExpectWayTo(piece.at, piece.name, 1);
+    }
     const auto guests = CustomerManager::Instance();
     for (const FoodType food : guests->foodTypes) {
         const std::string queue = fmt::format("the {} queue", ToString(food));

@@ -112,6 +112,46 @@ void SculptMoneyBag(MeshBuilder& mesh) {
     });
 }
 
+void SculptTeddy(MeshBuilder& mesh) {
+    constexpr Color Fur = Rgb(0xb9773f);
+    const Color muzzle = Fur.Shaded(1.35f);
+    mesh.Sphere({{0, 0.2f, 0}, {}, {1, 1.1f, 0.9f}}, 0.19f, Fur, 8);
+    mesh.Sphere({{0, 0.48f, -0.02f}}, 0.15f, Fur, 8);
+    for (const float side : BothSides) {
+        mesh.Sphere({{side * 0.11f, 0.6f, 0}}, 0.06f, Fur, 6);
+        mesh.Capsule({{side * 0.2f, 0.24f, -0.03f}, {0, 0, side * 50}}, 0.06f, 0.24f, Fur, 6);
+        mesh.Capsule({{side * 0.1f, 0.05f, -0.1f}, {80, 0, 0}}, 0.07f, 0.2f, Fur, 6);
+        mesh.Sphere({{side * 0.055f, 0.52f, -0.14f}}, 0.022f, Charcoal, 4);
+    }
+    mesh.Sphere({{0, 0.45f, -0.14f}, {}, {1, 0.8f, 0.7f}}, 0.06f, muzzle, 6);
+    mesh.Sphere({{0, 0.47f, -0.18f}}, 0.022f, Charcoal, 4);
+    mesh.Box({{0, 0.34f, -0.1f}, {10, 0, 0}}, {0.2f, 0.05f, 0.05f}, Red);
+}
+
+void SculptWallet(MeshBuilder& mesh) {
+    constexpr Color Leather = Rgb(0x7a4a2a);
+    mesh.RoundedBox({{0, 0.05f, 0}}, {0.44f, 0.1f, 0.32f}, 0.03f, Leather);
+    mesh.RoundedBox({{0.05f, 0.1f, 0}}, {0.34f, 0.02f, 0.34f}, 0.01f, Leather.Shaded(1.25f));
+    mesh.Box({{-0.05f, 0.115f, 0.02f}}, {0.3f, 0.012f, 0.16f}, MoneyGreen);
+    mesh.Cylinder({{0.2f, 0.1f, 0}, {0, 0, 90}}, 0.04f, 0.04f, VipGold, 6);
+}
+
+void SculptPhone(MeshBuilder& mesh) {
+    mesh.RoundedBox({{0, 0.03f, 0}, {0, 20, 0}}, {0.24f, 0.05f, 0.44f}, 0.03f, Charcoal);
+    mesh.Plane({{0, 0.057f, 0}, {0, 20, 0}}, {0.2f, 0.38f}, Rgb(0x4fc3f7));
+    mesh.Plane({{0, 0.058f, 0.05f}, {0, 20, 0}}, {0.07f, 0.07f}, White);
+}
+
+void SculptSunglasses(MeshBuilder& mesh) {
+    constexpr Color Frame = Rgb(0xe84a8a);
+    for (const float side : BothSides) {
+        mesh.Cylinder({{side * 0.13f, 0.1f, 0}, {90, 0, 0}}, 0.1f, 0.04f, Frame, 10);
+        mesh.Cylinder({{side * 0.13f, 0.1f, -0.021f}, {90, 0, 0}}, 0.08f, 0.01f, Charcoal, 10);
+        mesh.Box({{side * 0.23f, 0.08f, 0.15f}, {0, side * 8, 0}}, {0.025f, 0.025f, 0.3f}, Frame);
+    }
+    mesh.Box({{0, 0.12f, 0}}, {0.08f, 0.025f, 0.03f}, Frame);
+}
+
 void SculptPointer(MeshBuilder& mesh) {
     constexpr float Length = 1.25f;
     // Leans back, so that the camera sees its full length.
@@ -143,6 +183,17 @@ Ref<Object> MakeBanknotesModel() { return MeshObject("Banknotes", SculptBanknote
 Ref<Object> MakeGemModel() { return MeshObject("Gem", SculptGem, Shadow::None); }
 Ref<Object> MakeGiftBoxModel() { return MeshObject("GiftBox", SculptGiftBox, Shadow::Blob); }
 Ref<Object> MakeMoneyBagModel() { return MeshObject("MoneyBag", SculptMoneyBag, Shadow::Blob); }
+
+Ref<Object> MakeLostThingModel(int look) {
+    constexpr std::array<std::pair<const char*, void (*)(MeshBuilder&)>, LostThingLooks> Looks{{
+        {"LostTeddy", SculptTeddy},
+        {"LostWallet", SculptWallet},
+        {"LostPhone", SculptPhone},
+        {"LostSunglasses", SculptSunglasses},
+    }};
+    const auto& [name, sculpt] = Looks.at(static_cast<size_t>(look % LostThingLooks));
+    return MeshObject(name, sculpt, Shadow::Blob);
+}
 
 Ref<Object> MakePointerModel() { return MeshObject("Pointer", SculptPointer, Shadow::None); }
 

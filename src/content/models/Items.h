@@ -28,6 +28,9 @@ Ref<Object> MakeGemModel();
 /// About 0.9 across.
 Ref<Object> MakeGiftBoxModel();
 Ref<Object> MakeMoneyBagModel();
+/// Something a guest has lost, about 0.45 across and standing on its origin. Looks repeat.
+inline constexpr int LostThingLooks = 4;
+Ref<Object> MakeLostThingModel(int look);
 /// Points down at its origin; about 1.2 tall. It is flat and faces the camera, so keep it unturned.
 Ref<Object> MakePointerModel();
 

@@ -31,6 +31,9 @@ const PieceKind* FindPieceKind(std::string_view name) {
         {"moneyPile", Role::Fixture, BuildMoneyPile},
         {"water", Role::Fixture, BuildWater},
         {"sand", Role::Fixture, BuildSand},
+        {"lostObject", Role::Fixture, BuildLostObject},
+        {"rewardBox", Role::Fixture, BuildRewardBox},
+        {"showcase", Role::Fixture, BuildShowcase},
     };
     const auto* found = std::ranges::find(Kinds, name, &PieceKind::name);
     return found != std::end(Kinds) ? found : nullptr;

@@ -59,4 +59,9 @@ void BuildMoneyPile(Site& site, const Piece& piece, Ref<Object> object);
 void BuildWater(Site& site, const Piece& piece, Ref<Object> object);
 void BuildSand(Site& site, const Piece& piece, Ref<Object> object);
 
+// Discoveries.cpp
+void BuildLostObject(Site& site, const Piece& piece, Ref<Object> object);
+void BuildRewardBox(Site& site, const Piece& piece, Ref<Object> object);
+void BuildShowcase(Site& site, const Piece& piece, Ref<Object> object);
+
 }  // namespace content

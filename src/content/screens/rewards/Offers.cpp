@@ -70,8 +70,8 @@ Ref<Object> MakeSpecialOffer() {
     return MakeOffer(card, ShopType::SpecialOffer, &OfferPanel::GetDoubleReward);
 }
 
-Ref<Object> MakeSkinOfferPanel() {
-    const OfferCard card("SkinOfferPanel", {Purple, "👕", "新装扮", {}, "🎁 送给你！"}, OfferCard::Ways::One);
+Ref<Object> MakeSkinOfferPanel(std::string name, std::string headline) {
+    const OfferCard card(std::move(name), {Purple, "👕", "新装扮", {}, std::move(headline)}, OfferCard::Ways::One);
     const auto panel = card.root->Add<SkinOfferPanel>();
     panel->skinIcon = card.picture;
     card.headline->fontSize = 76;

@@ -12,7 +12,8 @@ namespace content {
 Ref<Object> MakeBoosterPanel();
 Ref<Object> MakeBoostOffer(ShopType boost);
 Ref<Object> MakeSpecialOffer();
-Ref<Object> MakeSkinOfferPanel();
+/// Whatever its headline, the card presents the skin that it is given, and its button opens the shop.
+Ref<Object> MakeSkinOfferPanel(std::string name = "SkinOfferPanel", std::string headline = "🎁 送给你！");
 Ref<Object> MakeCleanBotPanel();
 Ref<Object> MakeInstantCleanPanel();
 Ref<Object> MakeDeliverySkipPanel();
