@@ -92,6 +92,8 @@ TEST_F(Programs, PlaytestAnswersEveryLineWithOneLineOfJson) {
         {"wait soon", false},
         {"touch sideways 1 1", false},
         {"tap \xFF", false},
+        {"key down 0.5", true},
+        {"key down soon", false},
         {"wait 0.5", true},
         {"kill", true},
         {"keys", true},
@@ -106,6 +108,23 @@ TEST_F(Programs, PlaytestAnswersEveryLineWithOneLineOfJson) {
         EXPECT_EQ(Json::parse(outcome.lines[i]).at("ok"), script[i].second) << script[i].first << outcome.lines[i];
     }
     EXPECT_THAT(outcome.lines.back(), HasSubstr(R"("a":1,"b":1.0,"c":"1")"));
+}
+
+TEST_F(Programs, PlaytestGivesEachLabelItsRectOnTheScreen) {
+    Write("commands", "set {\"IFGO\": 0, \"CoinAmount\": 123}\nlaunch\ntexts\n");
+    const Outcome outcome = Shell("playtest --size 540x960 <commands");
+    ASSERT_EQ(outcome.lines.size(), 3u);
+    const Json texts = Json::parse(outcome.lines[2]).at("texts");
+    const auto coins = std::ranges::find(texts, Json("123"), [](const Json& label) { return label.at("text"); });
+    ASSERT_NE(coins, texts.end());
+    // The coins are counted at the top left, from the bottom left corner as touches count.
+    const auto rect = coins->at("rect").get<std::vector<float>>();
+    ASSERT_EQ(rect.size(), 4u);
+    EXPECT_GT(rect[0], 0);
+    EXPECT_LT(rect[0] + rect[2], 270);
+    EXPECT_GT(rect[1], 960 * 0.85f);
+    EXPECT_LT(rect[1] + rect[3], 960);
+    EXPECT_TRUE(std::ranges::all_of(texts, [](const Json& label) { return label.contains("rect"); }));
 }
 
 }  // namespace
