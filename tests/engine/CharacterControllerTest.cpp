@@ -34,12 +34,31 @@ protected:
     Ref<CharacterController> mover = Spawn("Player")->Add<CharacterController>();
 };
 
-TEST_F(Character, SlidesAtFullSpeedAlongWallsAndOverSeams) {
+TEST_F(Character, SlidesAlongWallsFasterThanItsPushAlongThemAndOverSeams) {
     AddBox(room, {-3, 1, 1}, {10, 2, 1});
     AddBox(room, {7, 1, 1}, {10, 2, 1});
     const Vec3 end = Walk({0.6f, 0, 0.8f}, 60);
-    EXPECT_NEAR(end.x, 0.6f * Speed, 0.03f);
+    EXPECT_GT(end.x, 0.7f * Speed);
+    EXPECT_LE(end.x, Speed);
     EXPECT_NEAR(end.z, 0.1f, 0.01f);
+}
+
+TEST_F(Character, GoesRoundATableOrAPersonMetHeadOn) {
+    // A table, and somebody beyond it, both met squarely.
+    AddBox(room, {0.8f, 1, 2}, {2.6f, 2, 1.8f});
+    const auto person = room->AddChild("Person", {0, 0, 6})->Add<CapsuleCollider>();
+    person->radius = 0.3f;
+    person->center = {0, 1, 0};
+    EXPECT_GT(Walk(AxisZ, 120).z, 7);
+}
+
+TEST_F(Character, StopsAtALongWallMetHeadOnAndSlidesAlongItAtASlant) {
+    AddBox(room, {0, 1, 2}, {20, 2, 1});
+    const Vec3 held = Walk(AxisZ, 30);
+    EXPECT_NEAR(held.z, 1.1f, 0.01f);
+    EXPECT_NEAR(held.x, 0, 0.01f);
+    const float tenDegrees = glm::radians(10.0f);
+    EXPECT_GT(Walk({std::sin(tenDegrees), 0, std::cos(tenDegrees)}, 60).x, Speed / 2);
 }
 
 TEST_F(Character, RoundsACornerAndIgnoresTriggersAndOtherLayers) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -22,12 +23,34 @@ constexpr float Buried = -2 * Skin;
 constexpr int SlidePasses = 8;
 constexpr float MaxStrides = 1000;
 
+/// A push that meets a wall this squarely, as the share of the stride that it makes along it, is taken for head-on.
+constexpr float HeadOn = 0.05f;
+/// Head-on, a character goes round the end of a face that is this near; a longer wall holds it.
+constexpr float RoundTheEnd = 1;
+/// Along a wall a character keeps the square root of the share of its stride that the wall leaves, and at least half.
+constexpr float LeastShareKept = 0.25f;
+
 constexpr float EaseOutSpeed = 6;
 constexpr int EaseOutDirections = 16;
 constexpr float EaseOutStride = 0.05f;
 constexpr float EaseOutReach = 8;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+/// A solid in its own space: a box, a line or a point, with a rounding around it.
+struct Core {
+    Vec3 half{0};
+    float rounding = 0;
+    bool isBox = false;
+};
+
+Core CoreOf(const ColliderProxy& solid) {
+    if (solid.shape->isPolyhedral()) {
+        return {FromBullet(static_cast<const btBoxShape&>(*solid.shape).getHalfExtentsWithMargin()), 0, true};
+    }
+    const Vec3 half = glm::abs(FromBullet(solid.shape->localGetSupportingVertexWithoutMargin({0, 1, 0})));
+    return {half, solid.shape->getMargin(), false};
+}
 
 /// From a solid to a character's side, along the floor.
 struct Clearance {
@@ -68,7 +91,7 @@ public:
         if (walls.empty()) return move;
         const float strides = std::clamp(std::ceil(2 * glm::length(move) / radius), 1.0f, MaxStrides);
         Vec3 at = start;
-        for (int i = 0; i < static_cast<int>(strides); ++i) at = Stride(at, at + move / strides);
+        for (int i = 0; i < static_cast<int>(strides); ++i) at = Glide(at, move / strides);
         return at - start;
     }
 
@@ -99,17 +122,58 @@ public:
     }
 
 private:
-    Clearance Measure(const ColliderProxy& solid, Vec3 at) const {
+    Vec3 ToLocal(const ColliderProxy& solid, Vec3 at) const {
         at.y = std::clamp(solid.pose.getOrigin().y(), soles, head);
-        // Every shape is a box, a line or a point, with a rounding around it.
-        const bool isBox = solid.shape->isPolyhedral();
-        const float rounding = isBox ? 0 : solid.shape->getMargin();
-        const Vec3 half = isBox ? FromBullet(static_cast<const btBoxShape&>(*solid.shape).getHalfExtentsWithMargin())
-                                : glm::abs(FromBullet(solid.shape->localGetSupportingVertexWithoutMargin({0, 1, 0})));
-        const Vec3 local = FromBullet(solid.pose.invXform(ToBullet(at)));
-        const Vec3 apart = Flat(FromBullet(solid.pose.getBasis() * ToBullet(local - glm::clamp(local, -half, half))));
+        return FromBullet(solid.pose.invXform(ToBullet(at)));
+    }
+
+    Clearance Measure(const ColliderProxy& solid, Vec3 at) const {
+        const Core core = CoreOf(solid);
+        const Vec3 local = ToLocal(solid, at);
+        const Vec3 apart =
+            Flat(FromBullet(solid.pose.getBasis() * ToBullet(local - glm::clamp(local, -core.half, core.half))));
         const float distance = glm::length(apart);
-        return {distance - rounding - radius, distance > rounding ? Normalized(apart) : Vec3(0)};
+        return {distance - core.rounding - radius, distance > core.rounding ? Normalized(apart) : Vec3(0)};
+    }
+
+    /// A stride that a wall cuts short goes on along it, so that a slanting push does not crawl. The share of the
+    /// speed that it keeps grows fast with the angle. Head-on, it goes round a round solid or the near end of a face.
+    Vec3 Glide(Vec3 from, Vec3 step) const {
+        const Vec3 to = Stride(from, from + step);
+        const float wanted = glm::length(step);
+        const float share = glm::length(to - from) / wanted;
+        if (!(share < 1 - Skin)) return to;
+        const Vec3 along = share > HeadOn ? to - from : AroundTheEnd(from, step);
+        if (along == Vec3(0)) return to;
+        const Vec3 glided =
+            Stride(from, from + Normalized(along) * wanted * std::sqrt(std::max(share, LeastShareKept)));
+        return glm::length(glided - from) > glm::length(to - from) ? glided : to;
+    }
+
+    /// Along the wall that stops the step, toward the way round it; nothing where that is far.
+    Vec3 AroundTheEnd(Vec3 from, Vec3 step) const {
+        const ColliderProxy* blocker = nullptr;
+        float deepest = 0;
+        for (const ColliderProxy* wall : walls) {
+            const float gap = Measure(*wall, from + step).gap;
+            if (gap < deepest) std::tie(blocker, deepest) = std::pair(wall, gap);
+        }
+        if (!blocker) return Vec3(0);
+        const Vec3 away = Measure(*blocker, from).away;
+        if (away == Vec3(0)) return Vec3(0);
+        const Vec3 side = glm::cross(AxisY, away);
+        const Core core = CoreOf(*blocker);
+        if (!core.isBox) return glm::dot(side, step) < 0 ? -side : side;
+
+        // How far the face runs on to either side, along its own axis.
+        const Vec3 local = ToLocal(*blocker, from);
+        const Vec3 localSide = FromBullet(blocker->pose.getBasis().transpose() * ToBullet(side));
+        const int axis = std::abs(localSide.x) > std::abs(localSide.z) ? 0 : 2;
+        const float forwards = localSide[axis] > 0 ? 1.0f : -1.0f;
+        const float ahead = core.half[axis] - local[axis] * forwards;
+        const float behind = core.half[axis] + local[axis] * forwards;
+        if (std::min(ahead, behind) > RoundTheEnd) return Vec3(0);
+        return ahead < behind ? side : -side;
     }
 
     Vec3 Stride(Vec3 from, Vec3 to) const {
