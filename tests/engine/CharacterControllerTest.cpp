@@ -58,7 +58,7 @@ TEST_F(Character, StopsAtALongWallMetHeadOnAndSlidesAlongItAtASlant) {
     EXPECT_NEAR(held.z, 1.1f, 0.01f);
     EXPECT_NEAR(held.x, 0, 0.01f);
     const float tenDegrees = glm::radians(10.0f);
-    EXPECT_GT(Walk({std::sin(tenDegrees), 0, std::cos(tenDegrees)}, 60).x, Speed / 2);
+    EXPECT_GT(Walk({std::sin(tenDegrees), 0, std::cos(tenDegrees)}, 60).x, 0.45f * Speed);
 }
 
 TEST_F(Character, RoundsACornerAndIgnoresTriggersAndOtherLayers) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -23,10 +24,11 @@ constexpr float Buried = -2 * Skin;
 constexpr int SlidePasses = 8;
 constexpr float MaxStrides = 1000;
 
-/// A push that meets a wall this squarely, as the share of the stride that it makes along it, is taken for head-on.
-constexpr float HeadOn = 0.05f;
-/// Head-on, a character goes round the end of a face that is this near; a longer wall holds it.
-constexpr float RoundTheEnd = 1;
+/// A push that meets a wall this squarely, as the share of the stride that it makes along it, is taken for head-on:
+/// within some 17 degrees.
+constexpr float HeadOn = 0.3f;
+/// Head-on, a character goes round the end of a face that is this near, as round a table; a longer wall holds it.
+constexpr float RoundTheEnd = 2.5f;
 /// Along a wall a character keeps the square root of the share of its stride that the wall leaves, and at least half.
 constexpr float LeastShareKept = 0.25f;
 
@@ -103,6 +105,18 @@ public:
         return std::max(wanted, std::abs(*floor - soles) < RoundingNoise ? 0 : *floor - soles);
     }
 
+    /// How far it can go straight that way, up to `reach`, before it meets a wall.
+    float Room(Vec3 direction, float reach) const {
+        const float stride = radius / 4;
+        float free = 0;
+        for (float distance = stride; distance <= reach; distance += stride) {
+            const Vec3 at = start + direction * distance;
+            if (std::ranges::any_of(walls, [&](auto* wall) { return Measure(*wall, at).gap < 0; })) return free;
+            free = distance;
+        }
+        return reach;
+    }
+
     bool IsBuried() const {
         return std::ranges::any_of(walls, [&](auto* wall) { return Measure(*wall, start).gap < Buried; });
     }
@@ -137,33 +151,42 @@ private:
     }
 
     /// A stride that a wall cuts short goes on along it, so that a slanting push does not crawl. The share of the
-    /// speed that it keeps grows fast with the angle. Head-on, it goes round a round solid or the near end of a face.
+    /// speed that it keeps grows fast with the angle. A push that is head-on, or finds that way shut, goes round a
+    /// round solid, or round the end of a face that is near: the nearer one first.
     Vec3 Glide(Vec3 from, Vec3 step) const {
         const Vec3 to = Stride(from, from + step);
         const float wanted = glm::length(step);
         const float share = glm::length(to - from) / wanted;
         if (!(share < 1 - Skin)) return to;
-        const Vec3 along = share > HeadOn ? to - from : AroundTheEnd(from, step);
-        if (along == Vec3(0)) return to;
-        const Vec3 glided =
-            Stride(from, from + Normalized(along) * wanted * std::sqrt(std::max(share, LeastShareKept)));
-        return glm::length(glided - from) > glm::length(to - from) ? glided : to;
+        const float kept = wanted * std::sqrt(std::max(share, LeastShareKept));
+        const auto [nearer, farther] = WaysRound(from, step);
+        Vec3 best = to;
+        const Vec3 along = to - from;
+        const bool headOn = share <= HeadOn;
+        for (const Vec3& way : {headOn ? nearer : along, headOn ? farther : nearer, headOn ? along : farther}) {
+            if (way == Vec3(0)) continue;
+            const Vec3 glided = Stride(from, from + Normalized(way) * kept);
+            const float made = glm::length(glided - from);
+            if (made > glm::length(best - from) + Skin) best = glided;
+            if (made > kept / 2) break;
+        }
+        return best;
     }
 
-    /// Along the wall that stops the step, toward the way round it; nothing where that is far.
-    Vec3 AroundTheEnd(Vec3 from, Vec3 step) const {
+    /// Along the wall that stops the step, toward its ends, the nearer first; nothing for an end that is far.
+    std::pair<Vec3, Vec3> WaysRound(Vec3 from, Vec3 step) const {
         const ColliderProxy* blocker = nullptr;
         float deepest = 0;
         for (const ColliderProxy* wall : walls) {
             const float gap = Measure(*wall, from + step).gap;
             if (gap < deepest) std::tie(blocker, deepest) = std::pair(wall, gap);
         }
-        if (!blocker) return Vec3(0);
+        if (!blocker) return {};
         const Vec3 away = Measure(*blocker, from).away;
-        if (away == Vec3(0)) return Vec3(0);
+        if (away == Vec3(0)) return {};
         const Vec3 side = glm::cross(AxisY, away);
         const Core core = CoreOf(*blocker);
-        if (!core.isBox) return glm::dot(side, step) < 0 ? -side : side;
+        if (!core.isBox) return glm::dot(side, step) < 0 ? std::pair(-side, side) : std::pair(side, -side);
 
         // How far the face runs on to either side, along its own axis.
         const Vec3 local = ToLocal(*blocker, from);
@@ -172,8 +195,9 @@ private:
         const float forwards = localSide[axis] > 0 ? 1.0f : -1.0f;
         const float ahead = core.half[axis] - local[axis] * forwards;
         const float behind = core.half[axis] + local[axis] * forwards;
-        if (std::min(ahead, behind) > RoundTheEnd) return Vec3(0);
-        return ahead < behind ? side : -side;
+        const Vec3 toAhead = ahead <= RoundTheEnd ? side : Vec3(0);
+        const Vec3 toBehind = behind <= RoundTheEnd ? -side : Vec3(0);
+        return ahead < behind ? std::pair(toAhead, toBehind) : std::pair(toBehind, toAhead);
     }
 
     Vec3 Stride(Vec3 from, Vec3 to) const {
@@ -239,6 +263,12 @@ void CharacterController::Move(Vec3 displacement) {
     const Surroundings around(*Proxy(), glm::length(Flat(displacement)));
     const Vec3 slide = around.Slide(Flat(displacement));
     Owner()->SetPosition(Position() + slide + AxisY * around.Rise(around.Start() + slide, displacement.y));
+}
+
+float CharacterController::RoomAhead(Vec3 direction, float reach) const {
+    direction = Normalized(Flat(direction));
+    if (!Proxy() || direction == Vec3(0) || !(reach > 0)) return 0;
+    return Surroundings(*Proxy(), reach).Room(direction, reach);
 }
 
 void CharacterController::OnPhysicsStep() {

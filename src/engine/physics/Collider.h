@@ -88,6 +88,8 @@ public:
 class CharacterController final : public CapsuleCollider {
 public:
     void Move(Vec3 displacement);
+    /// How far it could move that way along the floor before it met a solid, up to `reach`. Slow for a long reach.
+    float RoomAhead(Vec3 direction, float reach) const;
 
 private:
     void OnPhysicsStep() override;
