@@ -33,6 +33,30 @@ constexpr float CameraPitch = 46;
 constexpr float FieldOfView = 44.3f;
 constexpr float LensShift = -0.18f;
 
+/// Draws the vacuum's wand in from a wall ahead, and shortens it when that is not enough, so that it stays in the room.
+class WandAtWalls final : public Component {
+public:
+    Ref<CharacterController> body;
+    /// From the grip to the front of the wand's head.
+    float wandReach = 1.2f;
+
+private:
+    static constexpr float NearestGrip = 0.2f;
+    static constexpr float ShortestWand = 0.1f;
+
+    void OnCreate() override { rest = Owner()->LocalPosition(); }
+
+    void OnAfterFrame() override {
+        if (Owner()->ChildCount() == 0) return;
+        const float wall = body->RoomAhead(body->Owner()->Forward(), rest.z + wandReach) + body->radius;
+        const float grip = std::clamp(wall - wandReach, NearestGrip, rest.z);
+        Owner()->SetLocalPosition({rest.x, rest.y, grip});
+        Owner()->SetLocalScale({1, 1, std::clamp((wall - grip) / wandReach, ShortestWand, 1.0f)});
+    }
+
+    Vec3 rest{0};
+};
+
 /// A tagged child, by which the room's sensors tell what they have met: at the feet.
 Ref<Object> AddFeeler(Ref<Object> player, std::string name, const char* tag, Layers layer) {
     const Ref<Object> feeler = player->AddChild(std::move(name));
@@ -80,6 +104,7 @@ void AddBackStack(Site& site, Ref<Object> player) {
     stack->stackParent = back->AddChild("Stack", BackStackPoint);
     stack->maxBox = AddFullMarker(player);
     stack->vacuumParent = player->AddChild("VacuumGrip", CarryPoint);
+    stack->vacuumParent->Add<WandAtWalls>()->body = player->Get<CharacterController>();
     stack->washingMachineParent = player->AddChild("WasherGrip", AxisZ * 1.3f);
 
     const Ref<Object> nozzle = player->AddChild("Suction", {0, 0.2f, CarryPoint.z + 1});

@@ -139,7 +139,7 @@ constexpr PropKind PlantTable[]{
     {"bush", Bush, 5, {1.4f, 1}},
     {"flowerBed", FlowerBed, 5, {3, 1.3f}},
     {"wildflowers", Wildflowers, 5, Vec2(0), Shadow::None},
-    {"pottedPlant", PottedPlant, 3, {0.7f, 0.7f}},
+    {"pottedPlant", PottedPlant, 3, {0.9f, 0.9f}},
     {"rocks", Rocks, 2, {1.8f, 1.4f}},
     {"pond", Pond, 1, {5, 6.8f}},
 };
