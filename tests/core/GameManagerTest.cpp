@@ -90,6 +90,16 @@ TEST_F(Progress, OpensTheNextRestaurantAboveNinetyPercentAndHintsOnce) {
     EXPECT_FALSE(Hud()->mapTutBox->ActiveSelf());
 }
 
+TEST_F(Progress, TheGameEndsWhenEachRestaurantHasNinetyStars) {
+    // Restaurant 1 is played; the others already hold their stars.
+    Launch({{"Restaurant2_CUP", 90}, {"Restaurant3_CUP", 200}, {"Restaurant4_CUP", 90}});
+    Game()->IncreaseAreaProgress(89);
+    EXPECT_FALSE(PlayerPrefsManager::IsGameEnded());
+
+    Game()->IncreaseAreaProgress(1);
+    EXPECT_TRUE(PlayerPrefsManager::IsGameEnded());
+}
+
 TEST_F(Progress, ReportsEachOpenedRestaurantOnceInItsLife) {
     const auto reports = [this] {
         return std::ranges::count_if(
