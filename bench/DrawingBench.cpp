@@ -17,8 +17,8 @@ namespace {
 constexpr int Width = 540;
 constexpr int Height = 960;
 constexpr int Samples = 4;
-/// About as many as the busy restaurant sends in a frame.
-constexpr int Triangles = 28000;
+/// About as many as the busy restaurant draws in a frame, on average.
+constexpr int Triangles = 32500;
 
 constexpr const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec3 position;

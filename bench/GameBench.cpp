@@ -181,16 +181,19 @@ void GameDrawnFrame(benchmark::State& state) {
     RenderStats most = renderer.Draw();
     std::vector<double> times;
     double seatsInUse = 0;
+    double triangles = 0;
     for ([[maybe_unused]] auto iteration : state) {
         times.push_back(Milliseconds([&] {
             const RenderStats drawn = DrawNextFrame(game, renderer);
             most = {std::max(most.triangles, drawn.triangles), std::max(most.drawCalls, drawn.drawCalls)};
+            triangles += drawn.triangles;
         }));
         seatsInUse += SeatsInUse();
     }
     std::ranges::sort(times);
     state.counters["p99Ms"] = times[times.size() * 99 / 100];
     state.counters["seatsInUse"] = {seatsInUse, benchmark::Counter::kAvgIterations};
+    state.counters["triangles"] = {triangles, benchmark::Counter::kAvgIterations};
     state.counters["mostTriangles"] = most.triangles;
     state.counters["mostDrawCalls"] = most.drawCalls;
     state.counters["rssMb"] = ResidentMegabytes();
