@@ -47,7 +47,7 @@ void SculptDock(MeshBuilder& mesh) {
     const std::vector<Vec2> bolt{{0.15f, 0.5f},   {-0.3f, -0.08f}, {-0.03f, -0.08f},
                                  {-0.15f, -0.5f}, {0.3f, 0.1f},    {0.03f, 0.1f}};
     mesh.Polygon({{0, 0.052f, -0.1f}, {}, Vec3(1.2f)}, bolt, Yellow);
-    mesh.RoundedBox({{0, 0.5f, DockBackOffset}}, {DockBackFootprint.x, 1, DockBackFootprint.y}, 0.08f, White);
+    mesh.RoundedBox({{0, 0.5f, 0.86f}}, {0.95f, 1, 0.28f}, 0.08f, White);
     Panel(mesh, {0, 0.68f, 0.714f}, {0.7f, 0.36f}, Charcoal);
     Stripes(mesh, {{0, 0.68f, 0.708f}, Upright}, {0.58f, 0.24f}, 5, MoneyGreen, Charcoal);
     Crate(mesh, {0, 1, 0.86f}, {0.7f, 0.04f, 0.16f}, Teal);

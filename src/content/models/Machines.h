@@ -22,10 +22,8 @@ Ref<Object> MakeVacuumBodyModel();
 /// The robot that is also pushed by hand: 1.3 across, facing +z. Its children "Brush0" and "Brush1" spin about y, and
 /// "Light" is a white mesh to be tinted.
 Ref<Object> MakeCleanBotModel();
-/// A flat 2 by 2 pad with a charger at its back edge, which stands on `DockBackFootprint` at `DockBackOffset` along z.
+/// A flat 2 by 2 pad with a charger at its back edge.
 Ref<Object> MakeCleanBotDockModel();
-inline const Vec2 DockBackFootprint{0.95f, 0.28f};
-inline constexpr float DockBackOffset = 0.86f;
 Ref<Object> MakeSpongeModel();
 
 }  // namespace content

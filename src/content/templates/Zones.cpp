@@ -164,8 +164,6 @@ void BuildFloorMachine(Site& site, const Piece& piece, Ref<Object> object) {
     const auto floor = object->Add<DustyFloorManager>();
     const Ref<Object> station = floor->washingMachineParent = object->AddChild("Station");
     station->Attach(MakeCleanBotDockModel());
-    // The dock's back stands up; its floor is walked over.
-    AddObstacle(station, DockBackFootprint, AxisZ * DockBackOffset);
     floor->playerCollider =
         AddSensor(station->AddChild(piece.name + "Pad"), Vec2(1.4f), Layer::BackStack | Layer::Robot);
     floor->playerCollider->alsoTells = object;
