@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -125,6 +126,24 @@ TEST_F(Programs, PlaytestGivesEachLabelItsRectOnTheScreen) {
     EXPECT_GT(rect[1], 960 * 0.85f);
     EXPECT_LT(rect[1] + rect[3], 960);
     EXPECT_TRUE(std::ranges::all_of(texts, [](const Json& label) { return label.contains("rect"); }));
+}
+
+TEST_F(Programs, PlaytestWalksToAPointOfTheFloorGivenTwoNumbers) {
+    Write("commands",
+          R"(set {"IFGO": 0, "TutStep": 13, "Loader_ISRMPD": 1, "LDRCT": "9999999999", "Restaurant1_Z1_Done": 1}
+launch
+walk 2 8.5
+objects CharacterMovement
+walk 900 900
+walk 2 x
+)");
+    const Outcome outcome = Shell("playtest <commands");
+    ASSERT_EQ(outcome.lines.size(), 6u);
+    EXPECT_EQ(Json::parse(outcome.lines[2]).at("ok"), true) << outcome.lines[2];
+    const auto feet = Json::parse(outcome.lines[3]).at("objects").at(0).at("position").get<std::vector<float>>();
+    EXPECT_LT(std::hypot(feet.at(0) - 2, feet.at(2) - 8.5f), 0.2f);
+    EXPECT_EQ(Json::parse(outcome.lines[4]).at("ok"), false) << "off the grounds";
+    EXPECT_THAT(outcome.lines[5], HasSubstr("2 x")) << "a name, which no object has";
 }
 
 }  // namespace
