@@ -147,6 +147,28 @@ TEST_F(Touches, WorldButtonsBeatTheJoystickAndLoseToPanels) {
     EXPECT_EQ(UISystem::HitTest(point), nearer);
 }
 
+TEST_F(Touches, APanelThatLetsTheJoystickThroughStillKeepsEverythingElseBeneathIt) {
+    const Ref<Object> beneath = AddButton(hud, {0, 400})->Owner();
+    const Ref<Object> panel = AddPanel();
+    panel->Get<Image>()->letsJoystickThrough = true;
+    const Ref<Object> onPanel = AddButton(panel, {0, -400})->Owner();
+    const Ref<Object> card = AddStretched<Image>(WorldCanvas({0, 0, 10}))->Owner();
+    card->Get<Image>()->blocksTouches = true;
+    const Vec2 onCard = Camera::Main()->WorldToScreen({0, 0, 10});
+
+    EXPECT_EQ(UISystem::HitTest(Middle + Vec2(0, 400)), stick->Owner()) << "not " << beneath->name;
+    EXPECT_EQ(UISystem::HitTest(Middle + Vec2(0, -400)), onPanel);
+    Keys({Key::Right}, true);
+    EXPECT_FALSE(stick->IsPointerUp());
+    Keys({Key::Right}, false);
+
+    // In the world too, and only where the stick would otherwise have had the finger.
+    panel->SetActive(false);
+    EXPECT_EQ(UISystem::HitTest(onCard), card);
+    card->Get<Image>()->letsJoystickThrough = true;
+    EXPECT_EQ(UISystem::HitTest(onCard), stick->Owner());
+}
+
 TEST_F(Touches, KeysSteerOnlyWhenAThumbCould) {
     AddButton(hud, {0, -480});
     Keys({Key::Right, Key::Up}, true);
