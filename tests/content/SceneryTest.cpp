@@ -4,7 +4,9 @@
 
 #include "content/models/Scenery.h"
 #include "content/models/scenery/Paving.h"
+#include "engine/render/MeshRenderer.h"
 #include "play/Restaurant.h"
+#include "support/TestWorld.h"
 
 namespace content {
 namespace {
@@ -54,6 +56,46 @@ TEST_P(Surroundings, LeaveEveryPieceItsRoom) {
     }
 }
 
+Vec2 Flat(Vec3 point) { return {point.x, point.z}; }
+
+/// Counts the faces that point up, less those that point down.
+float UpwardArea(const Mesh& mesh) {
+    float area = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](size_t n) { return mesh.vertices[mesh.indices[i + n]].position; };
+        area += glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y / 2;
+    }
+    return area;
+}
+
+bool UnderSomeFace(const Mesh& mesh, Vec2 point) {
+    const auto side = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vec2 a = Flat(mesh.vertices[mesh.indices[i]].position),
+                   b = Flat(mesh.vertices[mesh.indices[i + 1]].position),
+                   c = Flat(mesh.vertices[mesh.indices[i + 2]].position);
+        const float ab = side(a, b, point), bc = side(b, c, point), ca = side(c, a, point);
+        if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+    }
+    return false;
+}
+
+/// Only such floors are left out beneath later ones, so any gap in them would open onto nothing.
+TEST_P(Surroundings, FloorsThatHideTheFloorBeneathLeaveNoGap) {
+    const test::TestWorld world;
+    const Area area{{-7.3f, -5.1f}, {9.2f, 8.6f}};
+    for (const FloorPlan& floor : plan.floors) {
+        if (!HidesTheFloorBeneath(floor.kind)) continue;
+        const Ref<Object> model = MakeFloorModel(floor.kind, plan.theme, area);
+        const Mesh& mesh = *model->Get<MeshRenderer>()->mesh;
+        for (float x = area.min.x; x <= area.max.x; x += 0.31f) {
+            for (float z = area.min.y; z <= area.max.y; z += 0.29f) {
+                ASSERT_TRUE(UnderSomeFace(mesh, {x, z})) << floor.kind << " leaves a gap at " << x << ", " << z;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Restaurants, Surroundings, testing::Range(1, 5));
 
 TEST(Paving, CutsShapesToItsAreaAndTurnsThemUp) {
@@ -61,14 +103,24 @@ TEST(Paving, CutsShapesToItsAreaAndTurnsThemUp) {
     paving.Rect({-5, -5}, {1, 5}, White);
     paving.Shape({{1, -5}, {5, -5}, {5, 5}, {1, 5}}, White);
     paving.Spot({10, 10}, Vec2(1), White, 6);
+    EXPECT_NEAR(UpwardArea(*paving.Build()), 6, 1e-4);
+}
+
+TEST(Paving, LeavesOutWhatIsHiddenAndNothingElse) {
+    // One hole inside, one over an edge, and one that overlaps the first: 2 + 4 + 3 - 0.5 of the area.
+    const std::vector<Area> hidden{{{1, 1}, {3, 2}}, {{5, -1}, {7, 9}}, {{2, 1.5f}, {4, 3}}};
+    scenery::Paving paving({{0, 0}, {6, 4}}, hidden);
+    paving.Rect({-1, -1}, {3.5f, 5}, White);
+    paving.Rect({3.5f, -1}, {7, 5}, White, scenery::Paving::Coat::Marking);
+    paving.Spot({1.5f, 1.5f}, Vec2(0.3f), White, 6);
 
     const MeshPtr mesh = paving.Build();
-    float upwardArea = 0;
-    for (size_t i = 0; i < mesh->indices.size(); i += 3) {
-        const auto corner = [&](size_t n) { return mesh->vertices[mesh->indices[i + n]].position; };
-        upwardArea += glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y / 2;
-    }
-    EXPECT_NEAR(upwardArea, 6, 1e-4);
+    EXPECT_NEAR(UpwardArea(*mesh), 24 - 8.5f, 1e-4);
+    for (const Vec2& inside : {Vec2(1.5f, 1.5f), Vec2(3.8f, 2.9f), Vec2(5.5f, 0.5f)})
+        EXPECT_FALSE(UnderSomeFace(*mesh, inside)) << inside.x << ", " << inside.y;
+    for (const Vec2& outside :
+         {Vec2(0.5f, 0.5f), Vec2(2.5f, 0.8f), Vec2(4.5f, 0.2f), Vec2(1.5f, 2.5f), Vec2(4.5f, 3.2f)})
+        EXPECT_TRUE(UnderSomeFace(*mesh, outside)) << outside.x << ", " << outside.y;
 }
 
 }  // namespace

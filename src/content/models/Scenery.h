@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/data/RestaurantPlan.h"
@@ -11,7 +12,10 @@ namespace content {
 
 /// Floors, ground and water, already over their area. The pattern lines up between neighbours.
 bool IsFloorKind(std::string_view kind);
-Ref<Object> MakeFloorModel(std::string_view kind, Theme theme, const Area& area);
+/// Whether the kind covers the whole of its area, in every theme.
+bool HidesTheFloorBeneath(std::string_view kind);
+/// Leaves out the `hidden` parts of the area, which a floor laid later covers.
+Ref<Object> MakeFloorModel(std::string_view kind, Theme theme, const Area& area, std::vector<Area> hidden = {});
 
 /// From its origin along +x, at most `WallThickness` thick.
 inline constexpr float WallThickness = 0.4f;

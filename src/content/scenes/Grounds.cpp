@@ -36,6 +36,17 @@ void AddProp(Ref<Object> parent, const PropPlan& prop, const RestaurantPlan& pla
     if (kind.footprint != Vec2(0) && plan.grounds.Contains(prop.at)) AddObstacle(object, kind.footprint);
 }
 
+/// The parts of a floor that the floors laid after it hide.
+std::vector<Area> CoveredParts(const FloorPlan& floor, std::vector<FloorPlan>::const_iterator later,
+                               const RestaurantPlan& plan) {
+    std::vector<Area> covered;
+    for (; later != plan.floors.end(); ++later) {
+        const Area part{glm::max(floor.area.min, later->area.min), glm::min(floor.area.max, later->area.max)};
+        if (HidesTheFloorBeneath(later->kind) && glm::all(glm::lessThan(part.min, part.max))) covered.push_back(part);
+    }
+    return covered;
+}
+
 }  // namespace
 
 void AddGrounds(Site& site) {
@@ -44,8 +55,9 @@ void AddGrounds(Site& site) {
     AddGround(grounds, plan.grounds);
 
     float height = -FloorStep * static_cast<float>(plan.floors.size());
-    for (const FloorPlan& floor : plan.floors) {
-        const Ref<Object> model = grounds->Attach(MakeFloorModel(floor.kind, plan.theme, floor.area));
+    for (auto floor = plan.floors.begin(); floor != plan.floors.end(); ++floor) {
+        const Ref<Object> model = grounds->Attach(
+            MakeFloorModel(floor->kind, plan.theme, floor->area, CoveredParts(*floor, floor + 1, plan)));
         model->SetLocalPosition(model->LocalPosition() + AxisY * (height += FloorStep));
     }
     for (const WallPlan& wall : plan.walls) AddWall(grounds, wall, plan.theme);

@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "content/models/Scenery.h"
 #include "content/models/scenery/Movements.h"
@@ -288,6 +289,9 @@ const std::map<std::string_view, Lay> FloorKinds{
     {"sandRipples", [](Paving& floor, Theme) { Ripples(floor, 3, Rgb(0xecd296)); }},
 };
 
+/// Those that leave some of their area bare, in some theme at least, so that the floor beneath shows through.
+const std::set<std::string_view> Sheer{"rosette", "crossing", "waves", "surf", "sandRipples"};
+
 /// How far the floors that are water wash to and fro.
 const std::map<std::string_view, Vec3> Swells{{"waves", {0.6f, 0, 0.25f}}, {"surf", {0.2f, 0, 0.6f}}};
 
@@ -298,16 +302,19 @@ namespace content {
 
 bool IsFloorKind(std::string_view kind) { return scenery::FloorKinds.contains(kind); }
 
-Ref<Object> MakeFloorModel(std::string_view kind, Theme theme, const Area& area) {
+bool HidesTheFloorBeneath(std::string_view kind) { return IsFloorKind(kind) && !scenery::Sheer.contains(kind); }
+
+Ref<Object> MakeFloorModel(std::string_view kind, Theme theme, const Area& area, std::vector<Area> hidden) {
     // Neighbours lie at slightly different heights, and the camera would see through the step between them.
     constexpr float Overlap = 0.05f;
-    scenery::Paving floor({area.min - Overlap, area.max + Overlap});
+    const auto swell = scenery::Swells.find(kind);
+    // A floor that moves would show the edges of its holes.
+    if (swell != scenery::Swells.end()) hidden.clear();
+    scenery::Paving floor({area.min - Overlap, area.max + Overlap}, std::move(hidden));
     scenery::FloorKinds.at(kind)(floor, theme);
     const Ref<Object> object = Object::Create("Floor");
     object->Add<MeshRenderer>(floor.Build(), Shadow::None);
-    if (const auto swell = scenery::Swells.find(kind); swell != scenery::Swells.end()) {
-        object->Add<scenery::Sway>()->shift = swell->second;
-    }
+    if (swell != scenery::Swells.end()) object->Add<scenery::Sway>()->shift = swell->second;
     return object;
 }
 

@@ -1,6 +1,7 @@
 #include "content/models/scenery/Paving.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/models/scenery/Noise.h"
 #include "content/models/scenery/Shapes.h"
@@ -29,6 +30,30 @@ void Cut(Corners& corners, int axis, float limit, float side) {
     corners = std::move(kept);
 }
 
+Corners Cutting(Corners corners, int axis, float limit, float side) {
+    Cut(corners, axis, limit, side);
+    return corners;
+}
+
+/// Whether the shape reaches inside the area, not only up to its edge.
+bool Enters(const Corners& corners, const Area& area) {
+    Vec2 min(INFINITY), max(-INFINITY);
+    for (const Paving::Corner& corner : corners) {
+        min = glm::min(min, corner.at);
+        max = glm::max(max, corner.at);
+    }
+    return glm::all(glm::lessThan(min, area.max)) && glm::all(glm::lessThan(area.min, max));
+}
+
+float AreaOf(const Corners& corners) {
+    float twice = 0;
+    for (size_t i = 2; i < corners.size(); ++i) {
+        const Vec2 a = corners[i - 1].at - corners[0].at, b = corners[i].at - corners[0].at;
+        twice += std::abs(a.x * b.y - a.y * b.x);
+    }
+    return twice / 2;
+}
+
 }  // namespace
 
 void Paving::Blend(Corners corners, Coat coat) {
@@ -36,8 +61,26 @@ void Paving::Blend(Corners corners, Coat coat) {
         Cut(corners, axis, area.min[axis], 1);
         Cut(corners, axis, area.max[axis], -1);
     }
+    Lay(std::move(corners), CoatHeight * static_cast<float>(coat), 0);
+}
+
+void Paving::Lay(Corners corners, float height, size_t firstHidden) {
+    // What is cut away exactly along an edge leaves slivers without area.
+    constexpr float LeastArea = 1e-6f;
+    if (corners.size() < 3 || AreaOf(corners) < LeastArea) return;
+    for (size_t i = firstHidden; i < hidden.size(); ++i) {
+        const Area& hole = hidden[i];
+        if (!Enters(corners, hole)) continue;
+        // Around a hole lie four convex pieces: one on either side of it, and one before and one behind it between
+        // them.
+        Lay(Cutting(corners, 0, hole.min.x, -1), height, i + 1);
+        Lay(Cutting(corners, 0, hole.max.x, 1), height, i + 1);
+        const Corners between = Cutting(Cutting(corners, 0, hole.min.x, 1), 0, hole.max.x, -1);
+        Lay(Cutting(between, 1, hole.min.y, -1), height, i + 1);
+        Lay(Cutting(between, 1, hole.max.y, 1), height, i + 1);
+        return;
+    }
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
-    const float height = CoatHeight * static_cast<float>(coat);
     for (const Corner& corner : corners) {
         mesh.vertices.push_back({{corner.at.x, height, corner.at.y}, AxisY, Vec2(0), Pack(corner.color)});
     }

@@ -20,8 +20,11 @@ public:
     };
 
     const Area area;
+    /// Parts of the area that another floor covers. Nothing is laid there, since pixels that are drawn over cost as
+    /// much to fill as those that are seen.
+    const std::vector<Area> hidden;
 
-    explicit Paving(const Area& area) : area(area) {}
+    explicit Paving(const Area& area, std::vector<Area> hidden = {}) : area(area), hidden(std::move(hidden)) {}
 
     /// Shapes must be convex.
     void Blend(std::vector<Corner> corners, Coat coat = Coat::Base);
@@ -44,6 +47,9 @@ public:
     MeshPtr Build() const;
 
 private:
+    /// Lays a convex shape, less the hidden parts from `firstHidden` on.
+    void Lay(std::vector<Corner> corners, float height, size_t firstHidden);
+
     Mesh mesh;
 };
 
