@@ -179,7 +179,8 @@ TEST_P(ScreenLabels, StayWholeOnTheScreenAndOffTheHudAsDoPlacesNearThePlayerWhil
     PlayTest game({.screenSize = screen});
     if (restaurant > 0) {
         game.Set(SaveIn(restaurant));
-        game.Set({{"CoinAmount", 2000}});
+        // A day of skating shows its timer among the HUD's.
+        game.Set({{"CoinAmount", 2000}, {"SkBPur", 1}});
     }
     game.Launch();
     std::set<std::string> faults;
