@@ -72,9 +72,7 @@ private:
         const auto waits = [](Ref<Block> seat) {
             return seat->IsBuildingUnlocked() && !seat->IsBusy() && !seat->IsClean() && !seat->isAssistantTargeted;
         };
-        // One that has given up its seat takes what it carries home, and waits there for the next dirty seat.
-        const bool carriesToABin = assistant.GetCurrentStackCount() > 0 && assistant.TargetBlock();
-        return carriesToABin || assistant.WorksAt(assistant.TargetBlock()) ||
+        return assistant.GetCurrentStackCount() > 0 || assistant.WorksAt(assistant.TargetBlock()) ||
                std::ranges::any_of(own.empty() ? BlockManager::Instance()->UnlockedBlocks() : own, waits);
     }
 
