@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "content/Content.h"
 #include "restaurant/customers/FoodType.h"
 
@@ -22,8 +24,11 @@ constexpr float TableLength(int places) { return 0.25f + RowPitch * static_cast<
 Ref<Object> MakeTableModel(Theme theme, int places, int vipLevel = 0);
 /// Its sitter faces +z.
 Ref<Object> MakeChairModel(Theme theme, int vipLevel = 0);
-/// Lies under a table and its chairs.
+/// Lies under a table and its chairs, tagged `RugTag`. Inside its box, only corners of at most `WidestRugCorner` on
+/// either side are bare.
 Ref<Object> MakeRugModel(Theme theme, int places, int vipLevel = 0);
+inline constexpr std::string_view RugTag = "Rug";
+inline constexpr float WidestRugCorner = 0.95f;
 /// The cloth of VIP furniture, from level 1.
 Color VelvetOf(Theme theme, int vipLevel);
 

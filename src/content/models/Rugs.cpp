@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "content/models/Furniture.h"
@@ -24,6 +25,7 @@ constexpr std::array<Weave, 4> Weaves{{
     {Rgb(0x7fb489), Cream, Rgb(0xf3d27f), 0.2f},
     {Rgb(0x6fae8f), Cream, Rgb(0xbfe2c8), 0.95f},
 }};
+static_assert(std::ranges::all_of(Weaves, [](const Weave& weave) { return weave.corner <= WidestRugCorner; }));
 
 /// Rings that lie side by side, so that no pixel is drawn twice.
 void SculptRug(MeshBuilder& mesh, Vec2 size, const Weave& weave) {
@@ -49,9 +51,11 @@ Ref<Object> MakeRugModel(Theme theme, int places, int vipLevel) {
     const Vec2 size{2 * ChairOffset + 1.5f, TableLength(places) + 1.3f};
     Weave weave = Weaves.at(static_cast<size_t>(theme));
     if (vipLevel > 0) weave = {DeepGold, VipGold, VelvetOf(theme, vipLevel).Shaded(0.8f), weave.corner};
-    return MeshObject(
+    const Ref<Object> rug = MeshObject(
         Themed(fmt::format("Rug{}-{}-", places, vipLevel), theme),
         [=](MeshBuilder& mesh) { SculptRug(mesh, size, weave); }, Shadow::None);
+    rug->tag = RugTag;
+    return rug;
 }
 
 }  // namespace content

@@ -14,8 +14,13 @@ namespace content {
 bool IsFloorKind(std::string_view kind);
 /// Whether the kind covers the whole of its area, in every theme.
 bool HidesTheFloorBeneath(std::string_view kind);
+/// Such floors wash to and fro, and keep every part.
+bool FloorMoves(std::string_view kind);
 /// Leaves out the `hidden` parts of the area, which a floor laid later covers.
 Ref<Object> MakeFloorModel(std::string_view kind, Theme theme, const Area& area, std::vector<Area> hidden = {});
+/// The same floor's mesh; with `kept` parts, those alone, which line up with the rest of it.
+MeshPtr MakeFloorMesh(std::string_view kind, Theme theme, const Area& area, std::vector<Area> hidden,
+                      std::vector<Area> kept = {});
 
 /// From its origin along +x, at most `WallThickness` thick.
 inline constexpr float WallThickness = 0.4f;

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "content/models/Furniture.h"
 #include "content/models/Scenery.h"
 #include "content/scenes/RestaurantScene.h"
 #include "content/templates/Layers.h"
@@ -36,6 +39,60 @@ void AddProp(Ref<Object> parent, const PropPlan& prop, const RestaurantPlan& pla
     if (kind.footprint != Vec2(0) && plan.grounds.Contains(prop.at)) AddObstacle(object, kind.footprint);
 }
 
+/// Shows a piece of the floor where rugs lie, while none of them lies there in full to hide the hole beneath.
+class FloorUnderRugs final : public Component {
+public:
+    std::vector<Ref<MeshRenderer>> rugs;
+
+private:
+    void OnAfterFrame() override {
+        // A rug that pops up overshoots its size, then settles.
+        constexpr float FullSize = 0.999f;
+        const auto covers = [](const Ref<MeshRenderer>& rug) {
+            const Vec3 scale = rug ? rug->Owner()->WorldScale() : Vec3(0);
+            return rug && rug->ActiveAndEnabled() && rug->color.a >= 1 && scale.x >= FullSize && scale.z >= FullSize;
+        };
+        Get<MeshRenderer>()->SetEnabled(std::ranges::none_of(rugs, covers));
+    }
+};
+
+struct RugPlace {
+    Area box;
+    std::vector<Ref<MeshRenderer>> rugs;
+};
+
+/// Rugs that lie in the same place, such as the levels of a VIP table, share it. Those that are not square to the axes
+/// or at their full size are left out.
+std::vector<RugPlace> RugPlaces(const Site& site) {
+    constexpr float Slack = 1e-3f;
+    std::vector<RugPlace> places;
+    for (const Ref<MeshRenderer>& rug : site.root->GetAllInChildren<MeshRenderer>(Hidden::Include)) {
+        if (!rug->HasTag(RugTag)) continue;
+        const Mat4& matrix = rug->Owner()->WorldMatrix();
+        const bool square = std::abs(matrix[0].x * matrix[0].z) < Slack && std::abs(matrix[2].x * matrix[2].z) < Slack;
+        if (!square || glm::any(glm::notEqual(rug->Owner()->WorldScale(), Vec3(1), Slack))) continue;
+        const Bounds bounds = rug->mesh->bounds.Transformed(matrix);
+        const Area box{{bounds.min.x, bounds.min.z}, {bounds.max.x, bounds.max.z}};
+        const auto same = std::ranges::find_if(places, [&](const RugPlace& place) {
+            return glm::all(glm::equal(place.box.min, box.min, Slack)) &&
+                   glm::all(glm::equal(place.box.max, box.max, Slack));
+        });
+        (same != places.end() ? same->rugs : places.emplace_back(box).rugs).push_back(rug);
+    }
+    return places;
+}
+
+/// What lies surely under a rug: all of its box but the corners, and a rim where the rug's edge could let a sample of
+/// the void through, in parts that do not overlap.
+std::vector<Area> UnderRug(const Area& box) {
+    constexpr float Rim = 0.03f;
+    constexpr float Corner = WidestRugCorner;
+    const Area inner{box.min + Rim, box.max - Rim};
+    return {{{inner.min.x + Corner, inner.min.y}, {inner.max.x - Corner, inner.max.y}},
+            {{inner.min.x, inner.min.y + Corner}, {inner.min.x + Corner, inner.max.y - Corner}},
+            {{inner.max.x - Corner, inner.min.y + Corner}, {inner.max.x, inner.max.y - Corner}}};
+}
+
 /// The parts of a floor that the floors laid after it hide.
 std::vector<Area> CoveredParts(const FloorPlan& floor, std::vector<FloorPlan>::const_iterator later,
                                const RestaurantPlan& plan) {
@@ -56,12 +113,45 @@ void AddGrounds(Site& site) {
 
     float height = -FloorStep * static_cast<float>(plan.floors.size());
     for (auto floor = plan.floors.begin(); floor != plan.floors.end(); ++floor) {
-        const Ref<Object> model = grounds->Attach(
-            MakeFloorModel(floor->kind, plan.theme, floor->area, CoveredParts(*floor, floor + 1, plan)));
+        std::vector<Area> hidden = CoveredParts(*floor, floor + 1, plan);
+        const Ref<Object> model = grounds->Attach(MakeFloorModel(floor->kind, plan.theme, floor->area, hidden));
+        site.floors.push_back({model->Get<MeshRenderer>(), std::move(hidden)});
         model->SetLocalPosition(model->LocalPosition() + AxisY * (height += FloorStep));
     }
     for (const WallPlan& wall : plan.walls) AddWall(grounds, wall, plan.theme);
     for (const PropPlan& prop : plan.props) AddProp(grounds, prop, plan);
+}
+
+void LeaveOutTheFloorUnderRugs(Site& site) {
+    const std::vector<FloorPlan>& floors = site.plan.floors;
+    std::vector<bool> changed(floors.size());
+    for (const RugPlace& place : RugPlaces(site)) {
+        if (glm::any(glm::lessThanEqual(place.box.Size(), Vec2(2 * WidestRugCorner)))) continue;
+        // Only the top floor shows there, and it must show alone, in one piece.
+        const auto top = std::ranges::find_if(floors.rbegin(), floors.rend(), [&](const FloorPlan& floor) {
+            return glm::all(glm::lessThan(floor.area.min, place.box.max)) &&
+                   glm::all(glm::lessThan(place.box.min, floor.area.max));
+        });
+        if (top == floors.rend() || !HidesTheFloorBeneath(top->kind) || FloorMoves(top->kind) ||
+            glm::any(glm::lessThan(place.box.min, top->area.min)) ||
+            glm::any(glm::greaterThan(place.box.max, top->area.max)))
+            continue;
+        const auto index = static_cast<size_t>(std::distance(top, floors.rend()) - 1);
+        Site::LaidFloor& laid = site.floors.at(index);
+        const std::vector<Area> holes = UnderRug(place.box);
+        laid.hidden.insert(laid.hidden.end(), holes.begin(), holes.end());
+        changed[index] = true;
+
+        const Ref<Object> patch = laid.renderer->Owner()->AddChild("FloorUnderRugs");
+        patch->Add<MeshRenderer>(MakeFloorMesh(top->kind, site.theme, top->area, {}, holes), Shadow::None);
+        patch->Add<FloorUnderRugs>()->rugs = place.rugs;
+    }
+    for (size_t i = 0; i < floors.size(); ++i) {
+        if (changed[i]) {
+            site.floors[i].renderer->mesh =
+                MakeFloorMesh(floors[i].kind, site.theme, floors[i].area, site.floors[i].hidden);
+        }
+    }
 }
 
 }  // namespace content

@@ -12,6 +12,7 @@ void AssembleRestaurant(const RestaurantPlan& plan, const Catalogues& catalogues
     AddGrounds(site);
 
     AddPieces(site);
+    LeaveOutTheFloorUnderRugs(site);
     AddZoneSensors(site);
     AddCleanUp(site);
     if (tutorial) AddTutorial(site);

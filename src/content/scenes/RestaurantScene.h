@@ -17,6 +17,8 @@ void AddPlayer(Site& site);
 void AddScreens(Site& site);
 /// The ground to walk on, and the floors, walls and props.
 void AddGrounds(Site& site);
+/// Once the pieces are built: leaves out the floor under their rugs, and fills the hole while a rug is missing.
+void LeaveOutTheFloorUnderRugs(Site& site);
 /// The fixtures, then the blocks.
 void AddPieces(Site& site);
 /// The derelict first visit of zone 1.

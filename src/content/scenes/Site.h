@@ -6,6 +6,10 @@
 
 #include "content/data/RestaurantPlan.h"
 
+namespace engine {
+class MeshRenderer;
+}  // namespace engine
+
 namespace game {
 class Block;
 class BlockManager;
@@ -36,6 +40,13 @@ public:
     Ref<CharacterMovement> player;
     Ref<Camera> camera;
     Ref<UIManager> hud;
+
+    /// As the plan lists them, with the parts that each leaves out.
+    struct LaidFloor {
+        Ref<MeshRenderer> renderer;
+        std::vector<Area> hidden;
+    };
+    std::vector<LaidFloor> floors;
 
     Site(const RestaurantPlan& plan, const Catalogues& catalogues, bool tutorial, Ref<Object> root);
 

@@ -304,17 +304,25 @@ bool IsFloorKind(std::string_view kind) { return scenery::FloorKinds.contains(ki
 
 bool HidesTheFloorBeneath(std::string_view kind) { return IsFloorKind(kind) && !scenery::Sheer.contains(kind); }
 
-Ref<Object> MakeFloorModel(std::string_view kind, Theme theme, const Area& area, std::vector<Area> hidden) {
+bool FloorMoves(std::string_view kind) { return scenery::Swells.contains(kind); }
+
+MeshPtr MakeFloorMesh(std::string_view kind, Theme theme, const Area& area, std::vector<Area> hidden,
+                      std::vector<Area> kept) {
     // Neighbours lie at slightly different heights, and the camera would see through the step between them.
     constexpr float Overlap = 0.05f;
-    const auto swell = scenery::Swells.find(kind);
     // A floor that moves would show the edges of its holes.
-    if (swell != scenery::Swells.end()) hidden.clear();
-    scenery::Paving floor({area.min - Overlap, area.max + Overlap}, std::move(hidden));
+    if (FloorMoves(kind)) hidden.clear();
+    scenery::Paving floor({area.min - Overlap, area.max + Overlap}, std::move(hidden), std::move(kept));
     scenery::FloorKinds.at(kind)(floor, theme);
+    return floor.Build();
+}
+
+Ref<Object> MakeFloorModel(std::string_view kind, Theme theme, const Area& area, std::vector<Area> hidden) {
     const Ref<Object> object = Object::Create("Floor");
-    object->Add<MeshRenderer>(floor.Build(), Shadow::None);
-    if (swell != scenery::Swells.end()) object->Add<scenery::Sway>()->shift = swell->second;
+    object->Add<MeshRenderer>(MakeFloorMesh(kind, theme, area, std::move(hidden)), Shadow::None);
+    if (const auto swell = scenery::Swells.find(kind); swell != scenery::Swells.end()) {
+        object->Add<scenery::Sway>()->shift = swell->second;
+    }
     return object;
 }
 

@@ -61,7 +61,16 @@ void Paving::Blend(Corners corners, Coat coat) {
         Cut(corners, axis, area.min[axis], 1);
         Cut(corners, axis, area.max[axis], -1);
     }
-    Lay(std::move(corners), CoatHeight * static_cast<float>(coat), 0);
+    const float height = CoatHeight * static_cast<float>(coat);
+    if (kept.empty()) return Lay(std::move(corners), height, 0);
+    for (const Area& window : kept) {
+        Corners inside = corners;
+        for (const int axis : {0, 1}) {
+            Cut(inside, axis, window.min[axis], 1);
+            Cut(inside, axis, window.max[axis], -1);
+        }
+        Lay(std::move(inside), height, 0);
+    }
 }
 
 void Paving::Lay(Corners corners, float height, size_t firstHidden) {

@@ -23,8 +23,11 @@ public:
     /// Parts of the area that another floor covers. Nothing is laid there, since pixels that are drawn over cost as
     /// much to fill as those that are seen.
     const std::vector<Area> hidden;
+    /// When there are any, only what lies inside them is laid. They must not overlap.
+    const std::vector<Area> kept;
 
-    explicit Paving(const Area& area, std::vector<Area> hidden = {}) : area(area), hidden(std::move(hidden)) {}
+    explicit Paving(const Area& area, std::vector<Area> hidden = {}, std::vector<Area> kept = {})
+        : area(area), hidden(std::move(hidden)), kept(std::move(kept)) {}
 
     /// Shapes must be convex.
     void Blend(std::vector<Corner> corners, Coat coat = Coat::Base);
