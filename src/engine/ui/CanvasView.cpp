@@ -52,8 +52,8 @@ Vec2 ClearShift(const UIArea& area, const UIArea& room, const std::vector<UIArea
     return best.value_or(tried.front());
 }
 
-/// Moves the canvas on the screen alone: a shift of the picture, so that it keeps its size.
-void KeepOnScreen(CanvasView& view, const std::vector<UIArea>& keepOut) {
+/// The least shift of the canvas's picture, in pixels, that keeps it whole on the screen and clear of `keepOut`.
+Vec2 OnScreenShift(const CanvasView& view, const std::vector<UIArea>& keepOut) {
     // What hangs from the canvas may reach beyond its rectangle, but not what hangs from that.
     const Object& canvas = *view.canvas->Owner();
     UIArea seen{Vec2(INFINITY), Vec2(-INFINITY)};
@@ -67,16 +67,14 @@ void KeepOnScreen(CanvasView& view, const std::vector<UIArea>& keepOut) {
         }
         return true;
     };
-    if (!see(canvas)) return;
+    if (!see(canvas)) return Vec2(0);
     for (const auto& child : canvas.RawChildren()) {
-        if (child->ActiveSelf() && Exactly<UIRect>(*child) && !see(*child)) return;
+        if (child->ActiveSelf() && Exactly<UIRect>(*child) && !see(*child)) return Vec2(0);
     }
     const UIArea screen{Vec2(0), Vec2(Screen::Size())};
-    if (!Overlap(seen, screen)) return;
+    if (!Overlap(seen, screen)) return Vec2(0);
     const float margin = Canvas::ScreenMargin * Canvas::ScreenScale();
-    const Vec2 shift = ClearShift(seen, {screen.min + margin, screen.max - margin}, keepOut);
-    // Before the division by w, a shift on the screen is one in proportion to w.
-    view.projection = Mat4(Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0), Vec4(shift, 0, 1)) * view.projection;
+    return ClearShift(seen, {screen.min + margin, screen.max - margin}, keepOut);
 }
 
 /// The main camera, as the world canvases need it.
@@ -85,7 +83,8 @@ public:
     explicit Eye(const Camera& camera)
         : position(camera.Position()),
           rotation(camera.Owner()->Rotation()),
-          toClip(camera.ProjectionMatrix() * camera.ViewMatrix()) {}
+          projection(camera.ProjectionMatrix()),
+          toClip(projection * camera.ViewMatrix()) {}
 
     float Depth(const Canvas& canvas) const { return glm::dot(canvas.Position() - position, rotation * AxisZ); }
 
@@ -113,9 +112,24 @@ public:
         return view;
     }
 
+    /// Moves a canvas that faces the camera across the view, at its own depth, so that its picture moves by the shift
+    /// that keeps it on the screen. It is moved in the world, not on the screen alone, because the world's canvases are
+    /// drawn through the camera's own matrix: drawing and touching then agree.
+    void KeepOnScreen(CanvasView& view, const std::vector<UIArea>& keepOut) const {
+        const Vec2 shift = OnScreenShift(view, keepOut);
+        const float depth = Depth(*view.canvas);
+        if (shift == Vec2(0) || !(depth > 0)) return;
+        // A step across the view at depth z moves the picture by projection * half the screen / z pixels.
+        const Vec2 half = Vec2(Screen::Size()) * 0.5f;
+        const Vec2 perPixel = depth / (half * Vec2(projection[0][0], projection[1][1]));
+        const Vec3 across = rotation * Vec3(shift * perPixel, 0);
+        view.facing = glm::translate(Mat4(1), across) * view.facing;
+    }
+
 private:
     Vec3 position;
     Quat rotation;
+    Mat4 projection;
     Mat4 toClip;
 };
 

@@ -1,9 +1,11 @@
 #include <map>
 
+#include "engine/ui/CanvasView.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UIFixture.h"
+#include "engine/ui/UILayout.h"
 
 namespace test {
 namespace {
@@ -83,6 +85,36 @@ TEST_F(Meshing, WorldCanvasesGoFarToNearAndWhatCannotBeSeenIsLeftOut) {
     ASSERT_EQ(frame.world.vertices.size(), 8u);
     EXPECT_EQ(frame.world.vertices.front().position.z, 30);
     EXPECT_TRUE(frame.screen.vertices.empty());
+}
+
+TEST_F(Meshing, ALabelKeptOnTheScreenIsDrawnWhereItIsTouched) {
+    // Half out at the left edge: kept whole inside, and drawn where a finger finds it.
+    constexpr float Depth = 10;
+    const Ref<Object> label = WorldCanvas({0, 0, Depth});
+    const Ref<Camera> camera = Camera::Main();
+    label->SetLocalPosition({-Depth / camera->ProjectionMatrix()[0][0], 0, Depth});
+    label->Get<Canvas>()->facesCamera = true;
+    label->Get<Canvas>()->keepsOnScreen = true;
+    const Ref<Image> image = AddStretched<Image>(label);
+    const Mat4 toPixels = glm::translate(Mat4(1), Vec3(Middle, 0)) * glm::scale(Mat4(1), Vec3(Middle, 1)) *
+                          camera->ProjectionMatrix() * camera->ViewMatrix();
+
+    const UIFrame& frame = mesher.Build();
+    ASSERT_EQ(frame.worldOnTop.vertices.size() + frame.world.vertices.size(), 4u);
+    UIArea drawn{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const auto* list : {&frame.world, &frame.worldOnTop}) {
+        for (const auto& vertex : list->vertices) {
+            const Vec4 point = toPixels * Vec4(vertex.position, 1);
+            drawn = {glm::min(drawn.min, Vec2(point) / point.w), glm::max(drawn.max, Vec2(point) / point.w)};
+        }
+    }
+    EXPECT_GE(drawn.min.x, 0);
+    EXPECT_LE(drawn.max.x, 2 * Middle.x);
+
+    const CanvasView view = CanvasView::Around(*image->Owner());
+    const UIArea area = UILayout::AreaOf(&*image->Owner());
+    EXPECT_TRUE(IsNear(view.ToScreen(*image->Owner(), area.min).value(), drawn.min, 0.5f));
+    EXPECT_TRUE(IsNear(view.ToScreen(*image->Owner(), area.max).value(), drawn.max, 0.5f));
 }
 
 TEST_F(Meshing, AFullAtlasStartsAfreshAndAStillFrameUploadsNothing) {
