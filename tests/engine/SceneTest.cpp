@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/base/Global.h"
 #include "engine/scene/Pool.h"
 #include "support/TestWorld.h"
@@ -55,6 +58,47 @@ TEST(Ref, GoesEmptyAtTheEndOfTheFrameAndStaysSoWhenItsSlotIsReused) {
     EXPECT_FALSE(parent || witness);
     EXPECT_EQ(parent, nullptr);
     EXPECT_THROW(witness->Ping(), Error);
+}
+
+/// Filled with its own mark, so that another one written over it shows.
+template <size_t Size>
+class Marked final : public Entity {
+public:
+    explicit Marked(unsigned char mark) : mark(mark) { bytes.fill(mark); }
+    bool Intact() const { return std::ranges::count(bytes, mark) == Size; }
+
+private:
+    unsigned char mark;
+    std::array<unsigned char, Size> bytes;
+};
+
+struct Kept {
+    std::unique_ptr<Entity> entity;
+    std::function<bool()> intact;
+};
+
+template <size_t Size>
+Kept Make(unsigned char mark) {
+    auto entity = std::make_unique<Marked<Size>>(mark);
+    const auto* marked = entity.get();
+    return {std::move(entity), [marked] { return marked->Intact(); }};
+}
+
+TEST(Entity, KeepsItsMemoryToItselfAtEverySizeAlsoWhenTheMemoryIsUsedAgain) {
+    std::vector<Kept> all;
+    const auto makeSome = [&all] {
+        for (int i = 0; i < 60; ++i) {
+            // From a single grain to beyond what shares chunks; the marks of neighbours differ.
+            for (const auto make : {&Make<1>, &Make<17>, &Make<200>, &Make<1001>, &Make<3000>})
+                all.push_back(make(static_cast<unsigned char>(all.size() % 251 + 1)));
+        }
+    };
+    makeSome();
+    for (size_t i = 0; i < all.size(); i += 3) all[i].entity.reset();
+    std::erase_if(all, [](const Kept& kept) { return !kept.entity; });
+    makeSome();
+
+    EXPECT_TRUE(std::ranges::all_of(all, [](const Kept& kept) { return kept.intact(); }));
 }
 
 TEST(Scene, RunsAllCreateHooksThenTheStartUpHooksThenTheStarts) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <typeinfo>
 
 namespace engine {
@@ -23,6 +24,14 @@ public:
 
     /// How many exist now.
     static size_t LiveCount();
+
+    /// Entities are kept close together, apart from the rest of the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) {
+        ::operator delete(memory, size, alignment);
+    }
 
 protected:
     Entity();
