@@ -1,6 +1,6 @@
 // Objects and components come from chunks of their own, which the system is asked to back with large pages. A frame
 // visits every walker, trigger and frame hook, and scattered among the rest of the heap they would cost a miss of the
-// address cache at nearly each one once a restaurant holds a few thousand of them.
+// address cache at nearly each one once a scene holds a few thousand of them.
 #include <sys/mman.h>
 
 #include <array>
