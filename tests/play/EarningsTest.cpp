@@ -27,17 +27,10 @@ int Guests(Status status) {
 
 int SeatedGuests() { return Guests(Status::IsGoingToTable) + Guests(Status::isEating); }
 
-/// A diner with its cashier, its first bin and these blocks, on the balance's defaults unless `tuning` says more.
-PlayTest Diner(std::vector<std::string> built, const playtest::SavedValues& keys = {}, std::string_view tuning = "{}") {
+/// A diner with its cashier, its first bin and these blocks, on the balance's defaults.
+PlayTest Diner(std::vector<std::string> built, const playtest::SavedValues& keys = {}) {
     built.insert(built.end(), {"BurgerCashier", "BurgerBin1"});
-    playtest::SavedValues save = SaveIn(1, built);
-    for (const auto& [key, value] : keys) save[key] = value;
-    PlayTest game;
-    game.MergeSettings(fmt::format(R"({{"tuning": {}}})", tuning));
-    game.Set(save);
-    game.Launch();
-    game.Wait(1s);
-    return game;
+    return OpenRestaurant(SaveIn(1, built), keys);
 }
 
 bool SeatFillsUp(PlayTest& game, Ref<Block> seat) {
