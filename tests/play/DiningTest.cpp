@@ -27,11 +27,6 @@ using Status = Customer::Status;
 
 float Coins() { return GameManager::Instance()->CoinAmount(); }
 
-int GuestsWho(Status status) {
-    const auto& all = CustomerManager::Instance()->AllCustomers();
-    return static_cast<int>(std::ranges::count(all, status, &Customer::CurrentStatus));
-}
-
 /// A diner that is open for business with that one seat.
 PlayTest DinerWith(const std::string& seat, std::vector<std::string> more = {},
                    const playtest::SavedValues& keys = {}) {

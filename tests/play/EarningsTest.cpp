@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "play/Panels.h"
+#include "play/Restaurant.h"
 #include "player/StackManager.h"
 #include "restaurant/building/Block.h"
 #include "restaurant/building/Builder.h"
@@ -20,12 +21,7 @@ using Status = Customer::Status;
 
 float Wallet() { return GameManager::Instance()->CoinAmount(); }
 
-int Guests(Status status) {
-    const auto& all = CustomerManager::Instance()->AllCustomers();
-    return static_cast<int>(std::ranges::count(all, status, &Customer::CurrentStatus));
-}
-
-int SeatedGuests() { return Guests(Status::IsGoingToTable) + Guests(Status::isEating); }
+int SeatedGuests() { return GuestsWho(Status::IsGoingToTable) + GuestsWho(Status::isEating); }
 
 /// A diner with its cashier, its first bin and these blocks, on the balance's defaults.
 PlayTest Diner(std::vector<std::string> built, const playtest::SavedValues& keys = {}) {
@@ -34,7 +30,8 @@ PlayTest Diner(std::vector<std::string> built, const playtest::SavedValues& keys
 }
 
 bool SeatFillsUp(PlayTest& game, Ref<Block> seat) {
-    return game.RunUntil([&] { return Guests(Status::isEating) == seat->CustomerCapacity() && seat->IsBusy(); }, 60s);
+    return game.RunUntil([&] { return GuestsWho(Status::isEating) == seat->CustomerCapacity() && seat->IsBusy(); },
+                         60s);
 }
 
 bool SeatEmpties(PlayTest& game, Ref<Block> seat) {

@@ -1,6 +1,9 @@
 #include "play/Restaurant.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
+#include "restaurant/customers/CustomerManager.h"
 
 namespace test {
 
@@ -66,6 +69,11 @@ PlayTest OpenRestaurant(SavedValues save, const SavedValues& more) {
     game.Launch();
     game.Wait(1s);
     return game;
+}
+
+int GuestsWho(game::Customer::Status status) {
+    const auto& all = game::CustomerManager::Instance()->AllCustomers();
+    return static_cast<int>(std::ranges::count(all, status, &game::Customer::CurrentStatus));
 }
 
 }  // namespace test

@@ -2,6 +2,7 @@
 
 #include "content/data/RestaurantPlan.h"
 #include "play/PlayTest.h"
+#include "restaurant/customers/Customer.h"
 
 namespace test {
 
@@ -19,5 +20,8 @@ PlayTest OpenRestaurant(playtest::SavedValues save, const playtest::SavedValues&
 inline PlayTest OpenRestaurant(int restaurant, const playtest::SavedValues& more = {}) {
     return OpenRestaurant(SaveIn(restaurant), more);
 }
+
+/// How many of the scene's customers are in that state.
+int GuestsWho(game::Customer::Status status);
 
 }  // namespace test
