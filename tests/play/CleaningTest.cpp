@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "core/GameManager.h"
 #include "core/UIManager.h"
 #include "engine/paint/Paint.h"
@@ -240,6 +242,71 @@ TEST(CleaningPlay, TheRobotWashesALaterFloorGoesOnAfterAKillAndDocksAgain) {
     EXPECT_TRUE(game.RunUntil([&] { return fromDock() > 3; }));
     EXPECT_TRUE(game.RunUntil([&] { return !floor->IsAIActive(); }, playtest::Duration(floor->AIActiveTime() - 15)));
     EXPECT_TRUE(game.RunUntil([&] { return fromDock() < 0.01f; }, 30s));
+}
+
+/// Of the places at that distance beside the robot's track from where it stands, and no nearer to any part of it, the
+/// share that it cleaned in that time. Only the first zone's dust is looked at.
+float CleanedBesideTheTrack(PlayTest& game, float distance, playtest::Duration time) {
+    const auto floor = DustyFloorManager::Instance();
+    const auto robot = floor->cleanBot;
+    const auto dust = floor->dustyFloors.front().dustyFloorRenderer->Get<PaintableTexture>();
+    std::vector<Vec3> track;
+    game.RunUntil(
+        [&] {
+            track.push_back(robot->Position());
+            return false;
+        },
+        time);
+
+    const content::Area room = PlanOf(1).zones.front().area;
+    const auto isInside = [&](Vec3 p) {
+        return p.x > room.min.x + 0.5f && p.x < room.max.x - 0.5f && p.z > room.min.y + 0.5f && p.z < room.max.y - 0.5f;
+    };
+    const auto nearest = [&](Vec3 p) {
+        return std::ranges::min(track | std::views::transform([&](Vec3 q) { return playtest::FloorDistance(p, q); }));
+    };
+    int places = 0;
+    int cleaned = 0;
+    for (size_t i = 1; i + 1 < track.size(); i += 5) {
+        const Vec3 heading = track[i + 1] - track[i - 1];
+        if (glm::length(heading) < 0.01f) continue;
+        const Vec3 side = Normalized(glm::cross(heading, AxisY)) * distance;
+        for (const Vec3& place : {track[i] + side, track[i] - side}) {
+            if (!isInside(place) || nearest(place) < distance - 0.03f) continue;
+            ++places;
+            cleaned += dust->IsPaintedAt(place) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(places, 10);
+    return static_cast<float>(cleaned) / static_cast<float>(std::max(places, 1));
+}
+
+TEST(CleaningPlay, ARangeBoughtInTheRestaurantWidensWhatTheRobotCleans) {
+    // The robot cleans 2 + 0.5 a range level around itself: 2.5 at first, and 3 once restaurant 1's first range
+    // level, for 300, is bought.
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought);
+        playtest::SavedValues save = SaveUpTo(1, {"BurgerTable2"});
+        save["Restaurant1_DustAmount"] = 1.0f;
+        PlayTest game =
+            OpenRestaurant(save, {{"FirstDustyFloor", 0}, {"CoinAmount", 300}, {"Restaurant1Player-STK", 2}});
+        if (bought) {
+            Press(game, "UpgradeButton");
+            Press(game, "CleanBotTab");
+            Press(game, "CleanBotUpgradeRange");
+            Press(game, "Close");
+            ASSERT_EQ(game.Saved<int>("Restaurant1_CleanBot-Range"), 2);
+        }
+        const auto floor = DustyFloorManager::Instance();
+        playtest::Walker thumb;
+        thumb.GoTo(game, floor->Position(), [&] { return !floor->guideArrow->ActiveSelf(); });
+        thumb.LetGo(game);
+        game.Wait(2s);
+        game.Tap("WatchButton");
+        ASSERT_TRUE(floor->IsAIActive());
+
+        EXPECT_EQ(CleanedBesideTheTrack(game, 2.75f, 10s), bought ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/Loader.h"
@@ -70,6 +72,28 @@ TEST(DiningPlay, AGroupQueuesPaysEatsAndLeavesItsTrash) {
     EXPECT_TRUE(game.RunUntil([] { return GuestsWho(Status::InQ) == 4; }, 40s)) << "they come again";
     game.Wait(3s);
     EXPECT_FALSE(table->IsTargeted()) << "nobody is sent to a dirty table";
+}
+
+TEST(DiningPlay, EachGuestStaysFifteenSecondsAtTheTable) {
+    PlayTest game = DinerWith("BurgerTable4");
+    const auto& guests = CustomerManager::Instance()->AllCustomers();
+    std::vector<std::optional<playtest::Duration>> seatedAt(guests.size());
+    std::vector<double> stays;
+    game.RunUntil(
+        [&] {
+            for (size_t i = 0; i < seatedAt.size(); ++i) {
+                const Status status = guests[i]->CurrentStatus();
+                if (status == Status::isEating && !seatedAt[i]) seatedAt[i] = game.Elapsed();
+                if (status == Status::CheckedOut && seatedAt[i]) {
+                    stays.push_back((game.Elapsed() - *std::exchange(seatedAt[i], std::nullopt)).count());
+                }
+            }
+            return stays.size() >= 4;
+        },
+        90s);
+
+    ASSERT_EQ(stays.size(), 4u);
+    for (const double stay : stays) EXPECT_NEAR(stay, 15, 0.05);
 }
 
 TEST(DiningPlay, SeatedGuestsAreBackAfterAKillAndDoNotPayAgain) {

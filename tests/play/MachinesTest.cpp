@@ -222,5 +222,32 @@ TEST(MachinesPlay, EachExtraFoodMachineServesItsQueueAndSellsLevelsAtItsRestaura
     }
 }
 
+TEST(MachinesPlay, AFoodMachinesSpeedLevelShortensItsWaitAtOnce) {
+    // 3.6 s less 0.6 s a speed level: an item every 3 s at first, and every 2.4 s once the second level is bought,
+    // for restaurant 2's first speed price of 1500.
+    const std::string name = BlockOfKind(2, "foodMachine");
+    playtest::SavedValues save = SaveUpTo(2, {name});
+    save["CoinAmount"] = 1500;
+    save[name + "Building_GProd_Cap"] = 5;
+    PlayTest game = OpenTuned(save, R"("B_ACTIVE_EXTRA_FOOD": false)");
+    const auto machine = game.Find<GeneralProducerMachine>(name);
+    const auto nextItem = [&] {
+        int held = machine->takerGiver->OccupiedCount();
+        EXPECT_TRUE(game.RunUntil([&] { return std::exchange(held, machine->takerGiver->OccupiedCount()) < held; }));
+        return game.Elapsed();
+    };
+
+    const auto first = nextItem();
+    EXPECT_NEAR((nextItem() - first).count(), 3.0, 0.05);
+    ASSERT_TRUE(game.RunUntil([&] { return machine->upgradePos->ActiveInHierarchy(); }));
+    game.Walk(machine->upgradePos->Position());
+    game.Wait(0.5s);
+    game.Tap(machine->speedButton->Owner());
+    ASSERT_EQ(game.Saved<int>(name + "Building_GProd_SL"), 2);
+
+    const auto third = nextItem();
+    EXPECT_NEAR((nextItem() - third).count(), 2.4, 0.05);
+}
+
 }  // namespace
 }  // namespace test

@@ -107,6 +107,23 @@ TEST(ProgressionPlay, ANightCutShortByATaxiEndsWithTheNewDayOfTheNextRestaurant)
     }));
 }
 
+TEST(ProgressionPlay, ARestaurantIsEnteredWithAFifthOfItsDayLeftAtLeast) {
+    // In days of 100 s, a day saved at 0.95 goes on from 0.8 and ends 20 s later; one saved at 0.5, 50 s later.
+    for (const auto& [saved, secondsLeft] : {std::pair{0.95f, 20.0}, {0.5f, 50.0}}) {
+        SCOPED_TRACE(saved);
+        PlayTest game;
+        game.MergeSettings(R"({"tuning": {"S_DAY_COOLDOWN": "100"}})");
+        game.Set(SaveIn(1));
+        game.Set({{"Restaurant1_DaylightProg", saved}});
+        game.Launch();
+        const auto entered = game.Elapsed();
+        EXPECT_NEAR(NightManager::Instance()->DaylightProgress(), std::min(saved, 0.8f), 0.015f);
+
+        ASSERT_TRUE(game.RunUntil([] { return IsShown("DayFinishPanel"); }, 70s));
+        EXPECT_NEAR((game.Elapsed() - entered).count(), secondsLeft, 1.5);
+    }
+}
+
 TEST(ProgressionPlay, DuskWaitsForTheStoreAndTheNightCanBeSkipped) {
     PlayTest game = OpenOnChannel("common", {}, ShortDays);
     Press(game, "StoreButton");

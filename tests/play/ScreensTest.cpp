@@ -2,7 +2,8 @@
 #include "core/Loader.h"
 #include "core/UIManager.h"
 #include "engine/ui/Fonts.h"
-#include "play/Restaurant.h"
+#include "play/Panels.h"
+#include "player/StackManager.h"
 #include "progression/upgrades/CleanBotUpgradeManager.h"
 #include "progression/upgrades/CleanersUpgradeManager.h"
 #include "progression/upgrades/CustomersUpgradeManager.h"
@@ -70,6 +71,19 @@ TEST(UpgradeScreen, EveryStatIsBoughtWithCoinsAndWithAnAdvertisement) {
     }
     game.Tap("Close");
     EXPECT_FALSE(IsOpen(Hud()->upgradePanel));
+    // The free level, one for coins and one for an advertisement: 3 + 2 for each of four levels.
+    EXPECT_EQ(StackManager::Instance()->GetCapacity(), 11);
+}
+
+TEST(UpgradeScreen, ARobotLevelBeyondItsPriceListReadsAsItIs) {
+    // Restaurant 1 lists nine prices of active time, which make level 10 the most.
+    PlayTest game = OpenRestaurant(1, {{"Restaurant1Player-STK", 2}, {"Restaurant1_CleanBot-ACTIM", 15}});
+    Press(game, "UpgradeButton");
+    Press(game, "CleanBotTab");
+
+    EXPECT_TRUE(Reads(game, "15/10"));
+    EXPECT_EQ(UpgradePanel::Instance()->cleanBotUpgradeRow->txtActiveTimeLevel->text, "15/10");
+    EXPECT_FALSE(IsReachable(game.Find("CleanBotUpgradeActiveTimeAd")));
 }
 
 TEST(SettingsScreen, EachSwitchIsSavedAndShownAtTheNextLaunch) {
@@ -94,6 +108,10 @@ TEST(MapScreen, OnlyOpenRestaurantsHaveACardAndCanBeTravelledTo) {
     PlayTest game = OpenRestaurant(1, {{"Restaurant2_ULCK", 1}});
     EXPECT_TRUE(IsOpen(Hud()->mapHint->Owner()));
     Hud()->OpenMap(true);
+    const auto lockOf = [&](int place) { return game.Find(fmt::format("MapPlace{}", place))->FindChild("Lock"); };
+    EXPECT_FALSE(IsOpen(lockOf(1)));
+    EXPECT_FALSE(IsOpen(lockOf(2))) << "unlocked, though never entered";
+    EXPECT_TRUE(IsOpen(lockOf(3)));
     game.Tap("MapPlace3");
     EXPECT_FALSE(IsOpen(game.Find("Restaurant3Card")));
 

@@ -3,6 +3,7 @@
 #include "player/CharacterMovement.h"
 #include "player/PetFollow.h"
 #include "player/StackManager.h"
+#include "playtest/Walker.h"
 #include "progression/meta/MetaManager.h"
 #include "progression/shop/ShopManager.h"
 #include "progression/shop/ShopPopup.h"
@@ -15,10 +16,33 @@ using namespace game;
 bool HasPet() { return bool(GameManager::Instance()->petParent->GetInChildren<PetFollow>()); }
 std::string WornModel() { return CharacterMovement::Instance()->skinParent->Child(0)->name; }
 
+/// Units a second along the floor, with the joystick held just inside its rim: the median frame of a short walk
+/// towards that object, so that a frame spent sliding along something does not count.
+float WalkingSpeed(PlayTest& game, std::string_view towards) {
+    const auto player = CharacterMovement::Instance();
+    EXPECT_TRUE(game.RunUntil([&] { return !player->Stop(); }));
+    playtest::Walker thumb;
+    std::vector<float> speeds;
+    Vec3 last = player->Position();
+    thumb.GoTo(game, game.Find(towards)->Position(), [&] {
+        const Vec3 before = std::exchange(last, player->Position());
+        speeds.push_back(playtest::FloorDistance(before, last) / static_cast<float>(PlayTest::FrameTime.count()));
+        return speeds.size() > 30;
+    });
+    thumb.LetGo(game);
+    const auto middle = speeds.begin() + std::ssize(speeds) / 2;
+    std::ranges::nth_element(speeds, middle);
+    return *middle;
+}
+
 TEST(ShoppingPlay, ASkinAndAPetAreBoughtAndStillWornAfterARestart) {
+    // Speed level 1 walks 3.5 + 0.6 units a second; the cowboy, skin 3, adds a twentieth.
+    constexpr float PlainSpeed = 4.1f;
+    constexpr float CowboySpeed = PlainSpeed * 1.05f;
     PlayTest game = OpenRestaurant(1, {{"CoinAmount", 100'000}});
     const int plainCapacity = StackManager::Existing()->GetCapacity();
     const std::string plainModel = WornModel();
+    EXPECT_NEAR(WalkingSpeed(game, "BurgerTable2"), PlainSpeed, 0.03f);
     Press(game, "ShopButton");
 
     Press(game, "SkinVersion5");
@@ -42,6 +66,7 @@ TEST(ShoppingPlay, ASkinAndAPetAreBoughtAndStillWornAfterARestart) {
     EXPECT_EQ(StackManager::Existing()->GetCapacity(), plainCapacity + skin->stackCount);
     EXPECT_NE(WornModel(), plainModel);
     EXPECT_TRUE(HasPet());
+    EXPECT_NEAR(WalkingSpeed(game, "BurgerTable2"), CowboySpeed, 0.03f);
 }
 
 TEST(ShoppingPlay, EachLaterRestaurantGivesItsSkinOnceWithItsFirstAssistant) {

@@ -1,4 +1,6 @@
 #include <climits>
+#include <optional>
+#include <set>
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
@@ -171,6 +173,26 @@ TEST_F(Dining, AWashTakesTheWashersOwnTime) {
     }
 }
 
+TEST_F(Dining, AWasherWhoStepsOutStartsTheWashAgain) {
+    // The player washes in 3 s less 0.4 s for its first level.
+    Open();
+    Customers()->RecallCustomers();
+    const auto top = table->trashGenerator;
+    top->SetIsWashed(false);
+    ASSERT_TRUE(world->RunUntil([&] { return top->IsDusty(); }, 10));
+    PutPlayer(TableSide);
+    world->Wait(2);
+    PutPlayer(Nowhere);
+    world->Wait(0.5);
+    ASSERT_FALSE(table->IsClean());
+
+    PutPlayer(TableSide);
+    ASSERT_TRUE(world->RunUntil([&] { return bool(top->Washer()); }, 5));
+    int frames = 0;
+    for (; !table->IsClean() && frames < 600; ++frames) world->Frames();
+    EXPECT_NEAR(frames * world->frameSeconds, 2.6, 0.05);
+}
+
 TEST_F(Dining, AWasherIsChosenOnTheWayInAndNotAgainWhileStaying) {
     Open();
     Customers()->RecallCustomers();
@@ -199,6 +221,27 @@ TEST_F(Dining, AnOrderTunedBeyondItsSlotsAsksForOneItemASlot) {
     order->InitRequestList();
     EXPECT_EQ(order->OrderCount(), 4);
     EXPECT_EQ(order->takers.front()->serviceType, ServiceType::ExtraFoodSoda);
+}
+
+TEST_F(Dining, AnExtraFoodOrderIsOfOneItemUpToOneFewerThanTheTunedMost) {
+    // By default the most is 5, so that an order asks for 1 to 4 items.
+    const struct {
+        std::optional<int> most;
+        std::set<int> sizes;
+    } cases[] = {{std::nullopt, {1, 2, 3, 4}}, {2, {1}}};
+    for (const auto& [most, sizes] : cases) {
+        SCOPED_TRACE(most.value_or(0));
+        if (most) services.tuning.Set("I_EXTRA_FOOD_MAX_REQUEST", *most);
+        Open();
+        const auto order = Spawn("Guest")->Add<NormalCustomerRequestHandler>();
+        order->takers = {AddContainer(order->Owner(), 10)};
+        std::set<int> drawn;
+        for (int i = 0; i < 200; ++i) {
+            order->InitRequestList();
+            drawn.insert(order->OrderCount());
+        }
+        EXPECT_EQ(drawn, sizes);
+    }
 }
 
 }  // namespace
