@@ -12,6 +12,7 @@
 #include "engine/time/Clock.h"
 #include "host/Host.h"
 #include "host/LinuxDesktop.h"
+#include "tuning/TuningRanges.h"
 
 namespace app {
 namespace {
@@ -36,7 +37,7 @@ void Play(const Options& options) {
 
     const SystemClock clock;
     host::LinuxDesktop desktop(Title);
-    host::Host outside(std::move(settings), options.dataFolder, &desktop);
+    host::Host outside(std::move(settings), options.dataFolder, &desktop, game::TuningRanges::AllowsValue);
     Engine game(clock, {.dataFolder = options.dataFolder,
                         .seed = std::random_device()(),
                         .services = outside.Services(),

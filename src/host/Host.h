@@ -17,8 +17,10 @@ namespace host {
 ///     engine::Engine engine(clock, {.dataFolder = folder, .services = outside.Services()});
 class Host {
 public:
-    /// An empty folder keeps nothing. Without a desktop, addresses and notifications are only logged.
-    explicit Host(Settings initial = {}, const std::filesystem::path& dataFolder = {}, Desktop* desktop = nullptr);
+    /// An empty folder keeps nothing. Without a desktop, addresses and notifications are only logged. The game's
+    /// `tuningCheck` keeps out the tuning values that it cannot use.
+    explicit Host(Settings initial = {}, const std::filesystem::path& dataFolder = {}, Desktop* desktop = nullptr,
+                  TuningCheck tuningCheck = {});
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ using NamedTexts = std::map<std::string, std::string, std::less<>>;
 /// The type follows from the key's prefix: B_, I_, F_ or S_.
 using TuningValue = std::variant<bool, int, double, std::string>;
 using TuningValues = std::map<std::string, TuningValue>;
+/// Whether the game can use a value under its key. The game knows what each of its values means: a negative price, for
+/// one, it cannot use.
+using TuningCheck = std::function<bool(std::string_view key, const TuningValue& value)>;
 
 struct PublisherSettings {
     enum class VideoReply { Success, Failure, None };

@@ -10,6 +10,7 @@
 #include "engine/services/Device.h"
 #include "manualconfig/RemoteConfigManagerManual.h"
 #include "platform/sdk/Json.h"
+#include "tuning/TuningRanges.h"
 
 namespace game {
 namespace {
@@ -76,12 +77,17 @@ bool Carries(const Json& configuration, const char* key) {
 
 struct AnswerKey {
     const char* name;
-    void (*store)(const Json& value);
+    void (*store)(const char* key, const Json& value);
 };
 
+/// A value that the game cannot use leaves the stored one as it was.
 template <class Type, void (*Set)(const Type&)>
-void StoreAs(const Json& value) {
-    Set(Converted<Type>(value));
+void StoreAs(const char* key, const Json& value) {
+    const Type converted = Converted<Type>(value);
+    if (!TuningRanges::Allows(key, converted)) {
+        return Log::Warning("The remote configuration's {} is out of the range that the game can use", key);
+    }
+    Set(converted);
 }
 
 constexpr AnswerKey AnswerKeys[] = {
@@ -127,7 +133,7 @@ void RemoteConfigManagerManual::OnValueFetched(const std::string& configJsonStr)
     const Json* configuration = Configuration(root);
     if (!configuration) return;
     for (const AnswerKey& key : AnswerKeys) {
-        if (Carries(*configuration, key.name)) key.store(configuration->at(key.name));
+        if (Carries(*configuration, key.name)) key.store(key.name, configuration->at(key.name));
     }
     if (Carries(*configuration, "b_rest1_has_two_zones")) ApplyZoneCount();
 }

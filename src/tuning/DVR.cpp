@@ -5,12 +5,12 @@
 namespace game {
 
 // The default is a static, so that reading a text does not allocate.
-#define TUNING_KEY(Type, key, Property, fallback)                       \
+#define TUNING_KEY(Type, key, Property, fallback, range)                \
     const Type& DVR::Property() {                                       \
         static const Type builtIn = Defaults::Property;                 \
         return engine::Services::GetTuning().GetOrCreate(key, builtIn); \
     }
-#define TUNING_VALUE(Type, key, Property, Facade, fallback) TUNING_KEY(Type, key, Property, fallback)
+#define TUNING_VALUE(Type, key, Property, Facade, fallback, range) TUNING_KEY(Type, key, Property, fallback, range)
 #include "tuning/TuningKeys.def"
 
 }  // namespace game

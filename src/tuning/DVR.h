@@ -10,14 +10,14 @@ class DVR {
 public:
     DVR() = delete;
 
-#define TUNING_KEY(Type, key, Property, fallback) static const Type& Property();
-#define TUNING_VALUE(Type, key, Property, Facade, fallback) TUNING_KEY(Type, key, Property, fallback)
+#define TUNING_KEY(Type, key, Property, fallback, range) static const Type& Property();
+#define TUNING_VALUE(Type, key, Property, Facade, fallback, range) TUNING_KEY(Type, key, Property, fallback, range)
 #include "tuning/TuningKeys.def"
 
     /// The built-in values, under the same names.
     struct Defaults {
-#define TUNING_KEY(Type, key, Property, fallback) static constexpr auto Property = fallback;
-#define TUNING_VALUE(Type, key, Property, Facade, fallback) TUNING_KEY(Type, key, Property, fallback)
+#define TUNING_KEY(Type, key, Property, fallback, range) static constexpr auto Property = fallback;
+#define TUNING_VALUE(Type, key, Property, Facade, fallback, range) TUNING_KEY(Type, key, Property, fallback, range)
 #include "tuning/TuningKeys.def"
     };
 };

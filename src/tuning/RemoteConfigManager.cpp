@@ -139,8 +139,8 @@ void RemoteConfigManager::OnTuningInitialized() {
         Rest1HasOnly2Zones() ? ProgressOfTwoZones : ProgressOfAllZones;
 }
 
-#define TUNING_KEY(Stored, key, Property, fallback)
-#define TUNING_VALUE(Stored, key, Property, Facade, fallback) \
+#define TUNING_KEY(Stored, key, Property, fallback, range)
+#define TUNING_VALUE(Stored, key, Property, Facade, fallback, range) \
     auto RemoteConfigManager::Facade() const->Read<Stored> { return Converted(DVR::Property()); }
 #include "tuning/TuningKeys.def"
 

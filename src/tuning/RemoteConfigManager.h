@@ -26,8 +26,8 @@ public:
                                     std::conditional_t<std::is_same_v<Stored, double>, float, Stored>>;
 
     // One property for each row of the table: `int NightDuration() const`, `float PlayerBaseSpeed() const`, ...
-#define TUNING_KEY(Type, key, Property, fallback)
-#define TUNING_VALUE(Type, key, Property, Facade, fallback) Read<Type> Facade() const;
+#define TUNING_KEY(Type, key, Property, fallback, range)
+#define TUNING_VALUE(Type, key, Property, Facade, fallback, range) Read<Type> Facade() const;
 #include "tuning/TuningKeys.def"
 
     /// Restaurant numbers, counted from 1. Never empty.

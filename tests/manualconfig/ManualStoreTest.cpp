@@ -102,7 +102,7 @@ TEST_F(ManualStore, ConvertsEachMemberByTheKindOfItsKey) {
          {{"false", 0}, {R"("TRUE")", 1}, {R"(" False ")", 0}, {"0", 1}, {R"("")", 0}, {"[1]", 0}}},
         {"i_night_duration",
          "RC__ND",
-         {{"90.9", 90}, {"-2.5", -2}, {R"("1e3")", 1000}, {"2147483648", 0}, {"2147483647.5", INT_MAX}, {"true", 0}}},
+         {{"90.9", 90}, {"-0.5", 0}, {R"("1e3")", 1000}, {"2147483648", 0}, {"2147483647.5", INT_MAX}, {"true", 0}}},
         {"f_player_base_speed", "RC__PBSpeed", {{"0.1", 0.1f}, {R"("2.5")", 2.5f}, {"1e39", 0.0f}, {R"("nan")", 0.0f}}},
         {"s_day_cooldown",
          "RC__DI",
@@ -114,6 +114,26 @@ TEST_F(ManualStore, ConvertsEachMemberByTheKindOfItsKey) {
             Store::Instance()->OnValueFetched(Answer(fmt::format(R"("{}":{})", answerKey, member)));
             EXPECT_EQ(Stored().at(savedKey), expected) << answerKey << " " << member;
         }
+    }
+}
+
+TEST_F(ManualStore, KeepsWhatItHadForAValueThatTheGameCannotUse) {
+    const std::tuple<const char*, const char*, const char*, PrefValue> cases[] = {
+        {"i_rest1_customer_base_profit", "RC__R1CustBP", "-2147483648", 12},
+        {"i_night_duration", "RC__ND", R"("-2.5")", 12},
+        {"f_player_base_speed", "RC__PBSpeed", "-0.5", 12.0f},
+        {"s_day_cooldown", "RC__DI", R"("900;-1")", "12"},
+    };
+    Launch();
+    for (const auto& [answerKey, savedKey, bad, good] : cases) {
+        SCOPED_TRACE(answerKey);
+        const std::string usable = std::holds_alternative<std::string>(good) ? R"("12")" : "12";
+        Store::Instance()->OnValueFetched(Answer(fmt::format(R"("{}":{})", answerKey, usable)));
+        world->log.clear();
+        Store::Instance()->OnValueFetched(Answer(fmt::format(R"("{}":{}, "i_rv_timer":7)", answerKey, bad)));
+        EXPECT_EQ(Stored().at(savedKey), good);
+        EXPECT_EQ(Stored().at("RC__RVTimer"), PrefValue(7));
+        EXPECT_TRUE(world->Logged(answerKey));
     }
 }
 

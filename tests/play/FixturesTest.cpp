@@ -3,7 +3,6 @@
 #include "play/Restaurant.h"
 #include "player/CharacterMovement.h"
 #include "restaurant/building/Map.h"
-#include "restaurant/service/Door.h"
 #include "restaurant/service/FreeMoney.h"
 #include "restaurant/service/MoneyGenerator.h"
 
@@ -69,19 +68,12 @@ TEST(FixturesPlay, AGiftIsTakenOnceForGood) {
     }
 }
 
-TEST(FixturesPlay, BothLeavesOfTheDoorSwingOneWayAndTheTaxiStopOpensTheMap) {
+// The door, which guests open and the player does not, has its own story.
+TEST(FixturesPlay, TheTaxiStopOpensTheMap) {
     PlayTest game = OpenRestaurant(1);
     game.Wait(5s);
-    const auto leaves = game.Find("BurgerDoor1")->GetAllInChildren<Door>();
-    const auto tipOffset = [&](size_t i) { return leaves.at(i)->movingDoor->Right().z; };
-
-    game.Walk("BurgerDoor1");
-    game.Wait(0.5s);
-    EXPECT_GT(tipOffset(0) * tipOffset(1), 0.4f);
-
     game.Walk("BurgerTaxiStop");
     game.Wait(1s);
-    EXPECT_NEAR(tipOffset(0), 0, 0.01f);
     EXPECT_TRUE(playtest::ObjectsWith("Map").at(0)->ActiveInHierarchy());
 }
 

@@ -213,6 +213,28 @@ TEST_F(Dining, AWasherIsChosenOnTheWayInAndNotAgainWhileStaying) {
     EXPECT_TRUE(world->RunUntil([&] { return table->IsClean(); }, 10));
 }
 
+TEST_F(Dining, WhoeverComesInWashesAndNotAnAssistantThatWasAlreadyThere) {
+    Open();
+    Customers()->RecallCustomers();
+    const auto top = table->trashGenerator;
+    // Its home is beside the table, in the table's trigger, where it waits while the table is clean.
+    assistant->Owner()->SetPosition({9, 0, 1});
+    assistant->SetActive(true);
+    world->Wait(2);
+    ASSERT_FALSE(top->Washer());
+
+    top->SetIsWashed(false);
+    ASSERT_TRUE(world->RunUntil([&] { return assistant->WorksAt(table) && top->IsDusty(); }, 10));
+    world->Wait(1);
+    EXPECT_FALSE(top->Washer()) << "one already inside is not chosen";
+
+    PutPlayer(TableSide);
+    world->Wait(0.2);
+    ASSERT_TRUE(top->Washer());
+    EXPECT_NE(top->Washer()->Owner(), assistant->Owner());
+    EXPECT_TRUE(world->RunUntil([&] { return table->IsClean(); }, 3)) << "in the player's own time of 2.6 s";
+}
+
 TEST_F(Dining, AnOrderTunedBeyondItsSlotsAsksForOneItemASlot) {
     services.tuning.Set("I_EXTRA_FOOD_MAX_REQUEST", INT_MAX);
     Open();

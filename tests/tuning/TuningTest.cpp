@@ -14,6 +14,7 @@
 #include "tuning/IntList.h"
 #include "tuning/ReleasedBalance.h"
 #include "tuning/RemoteConfigManager.h"
+#include "tuning/TuningRanges.h"
 
 namespace game {
 namespace {
@@ -42,6 +43,25 @@ std::string PropertyOf(std::string_view key) {
         for (const char letter : word.substr(1)) name += static_cast<char>(std::tolower(letter));
     }
     return name;
+}
+
+/// The value under that key, written as its default is in the key's table.
+std::string Tuned(std::string_view wanted) {
+#define TUNING_KEY(Stored, key, Property, fallback, range) \
+    if (wanted == key) return fmt::format("{}", DVR::Property());
+#define TUNING_VALUE(Stored, key, Property, Facade, fallback, range) TUNING_KEY(Stored, key, Property, fallback, range)
+#include "tuning/TuningKeys.def"
+    return "no such key";
+}
+
+/// A launch of the game with the host, which fetches the tuning at once when it has an address.
+void LaunchWithHost(const host::Settings& settings, const test::TempFolder& folder,
+                    const std::function<void(test::TestWorld&)>& play) {
+    host::Host outside(settings, folder.Path(), nullptr, TuningRanges::AllowsValue);
+    test::TestWorld world(AssembleLoader, {.services = outside.Services()});
+    ASSERT_TRUE(test::AwaitInRealTime([&] { return world.Frames(), !outside.IsFetchingTuning(); }));
+    world.Frames();
+    play(world);
 }
 
 class Tuning : public testing::Test {
@@ -74,10 +94,10 @@ private:
 
 TEST_F(Tuning, EveryKeyHasItsReleasedDefaultAndIsNamedByTheRule) {
     std::vector<std::string> actual;
-#define TUNING_KEY(Stored, key, Property, fallback)               \
+#define TUNING_KEY(Stored, key, Property, fallback, range)        \
     actual.push_back(fmt::format("{}={}", key, DVR::Property())); \
     EXPECT_EQ(PropertyOf(key), #Property);
-#define TUNING_VALUE(Stored, key, Property, Facade, fallback) TUNING_KEY(Stored, key, Property, fallback)
+#define TUNING_VALUE(Stored, key, Property, Facade, fallback, range) TUNING_KEY(Stored, key, Property, fallback, range)
 #include "tuning/TuningKeys.def"
 
     std::istringstream released(test::ReleasedBalance);
@@ -241,6 +261,94 @@ TEST(TuningFromOutside, ComesFromTheSettingsThenFromTheServerAndIsKeptForTheNext
     settings.tuningUrl = server.Url("/tuning");
     server.SetAnswer({.status = 500});
     launch([](host::Host&, test::TestWorld&) { EXPECT_EQ(Config().NightDuration(), 45); });
+}
+
+TEST(TuningFromOutside, AValueThatTheGameCannotUseIsLeftOutAndItsKeyLogged) {
+    const struct {
+        const char* key;
+        const char* value;
+        /// What the key holds afterwards: its default, where the value is refused.
+        const char* held;
+    } cases[] = {
+        {"I_REST1_CUSTOMER_BASE_PROFIT", "-2147483648", "8"},
+        {"I_REST2_INCOME_MULTIPLIER", "-5", "5"},
+        {"I_PLAYER_BASE_CAPACITY", "-1", "3"},
+        {"I_DELIVERY_CUSTOMER_WAIT_TIME", "-240", "240"},
+        {"F_PLAYER_BASE_SPEED", "-3.5", "3.5"},
+        {"F_TABLES_COST_MULTIPLIER", "-0.01", "1"},
+        {"S_REST1_PLAYER_SPEED_COST", R"("400;-1000")", "400;1000;2500;5000;10000;20000"},
+        {"S_DAY_COOLDOWN", R"("900;-900")", "900;900;720"},
+        {"S_RESTAURANTS_ORDER", R"("2;5")", "1;2;3;4"},
+    };
+    // At the edges of their ranges, or of a kind that has none.
+    const std::tuple<const char*, const char*, const char*> usable[] = {
+        {"I_REST1_PLAYER_UPGRADE_PROFIT_FACTOR", "0", "0"}, {"I_FREE_MONEY_COOLDOWN", "2147483647", "2147483647"},
+        {"F_REST1_CLEANER_BASE_PROFIT", "0.5", "0.5"},      {"B_SHOW_TUTORIAL_VERSION2", "false", "false"},
+        {"S_REST1_PLAYER_WASH_COST", R"("0;5")", "0;5"},
+    };
+
+    for (const bool fromServer : {false, true}) {
+        SCOPED_TRACE(fromServer ? "from the server" : "from the settings");
+        std::vector<std::string> refused;
+        for (const auto& c : cases) refused.push_back(fmt::format(R"("{}": {})", c.key, c.value));
+        std::vector<std::string> taken;
+        for (const auto& [key, value, held] : usable) taken.push_back(fmt::format(R"("{}": {})", key, value));
+        // The settings' value is what a key keeps when the server's is refused.
+        const test::LoopbackServer server(
+            {.body = fmt::format(R"({{{}, "I_NIGHT_DURATION": -1}})", fmt::join(fromServer ? refused : taken, ", "))});
+        host::Settings settings;
+        settings.Merge(fmt::format(R"({{"tuning": {{{}, "I_NIGHT_DURATION": 30}}, "tuningUrl": "{}"}})",
+                                   fmt::join(fromServer ? taken : refused, ", "), server.Url()),
+                       "test");
+
+        const test::TempFolder folder;
+        LaunchWithHost(settings, folder, [&](test::TestWorld& world) {
+            for (const auto& c : cases) {
+                EXPECT_EQ(Tuned(c.key), c.held) << c.key;
+                EXPECT_TRUE(world.Logged(fmt::format(R"("{}" is out of the range)", c.key))) << c.key;
+            }
+            for (const auto& [key, value, held] : usable) EXPECT_EQ(Tuned(key), held) << key;
+            EXPECT_EQ(Tuned("I_NIGHT_DURATION"), "30");
+            EXPECT_TRUE(world.Logged(R"("I_NIGHT_DURATION" is out of the range)"));
+        });
+    }
+}
+
+TEST(TuningFromOutside, AnAnswerTooLargeToBeReadBackIsRefusedAndTheLastGoodOneStays) {
+    // The host reads no file of more than 1 MB.
+    constexpr size_t Limit = 1 << 20;
+    const auto answerOf = [](int night, size_t bytes) {
+        std::string body = fmt::format(R"({{"I_NIGHT_DURATION": {})", night);
+        body.append(bytes - body.size() - 1, ' ');
+        return body + '}';
+    };
+    const test::TempFolder folder;
+    test::LoopbackServer server({.body = answerOf(45, Limit)});
+    host::Settings settings;
+    settings.tuningUrl = server.Url();
+    const auto nightAtLaunch = [&] {
+        int night = 0;
+        LaunchWithHost(settings, folder, [&](test::TestWorld&) { night = Config().NightDuration(); });
+        return night;
+    };
+    const auto kept = folder.Path() / "tuning.json";
+
+    EXPECT_EQ(nightAtLaunch(), 45);
+    server.SetAnswer({.status = 500});
+    EXPECT_EQ(nightAtLaunch(), 45);
+
+    for (const size_t bytes : {Limit + 1, 4 * Limit}) {
+        SCOPED_TRACE(bytes);
+        server.SetAnswer({.body = answerOf(60, bytes)});
+        LaunchWithHost(settings, folder, [](test::TestWorld& world) {
+            EXPECT_EQ(Config().NightDuration(), 45);
+            EXPECT_TRUE(world.Logged("The tuning server's answer is ignored"));
+        });
+        EXPECT_EQ(std::filesystem::file_size(kept), Limit);
+
+        server.SetAnswer({.status = 500});
+        EXPECT_EQ(nightAtLaunch(), 45);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "playtest/Monkey.h"
 #include "playtest/Walker.h"
 #include "playtest/bot/Bot.h"
+#include "tuning/TuningRanges.h"
 
 namespace playtest {
 namespace {
@@ -91,7 +92,7 @@ struct Playtest::State {
     }
 
     void Begin() {
-        outside.emplace(settings, options.dataFolder);
+        outside.emplace(settings, options.dataFolder, nullptr, game::TuningRanges::AllowsValue);
         outside->ListenToCalls([this](const host::BridgeCall& call) { journal->calls.Add(call); });
         game.emplace(clock, EngineOptions{.dataFolder = options.dataFolder,
                                           .seed = options.seed,

@@ -117,11 +117,12 @@ void TrashGenerator::GiveOnePiece() {
 // Visitors
 
 void TrashGenerator::OnTriggerEnter(Ref<Collider> other) {
-    if (other->HasTag(Tags::StackFront) || std::ranges::count(objectTakers, other, &Visitor::collider) > 0) return;
+    if (other->HasTag(Tags::StackFront)) return;
     const Visitor visitor{other, other->Get<ITrashTaker>(), other->Get<IWorker>(), other->Get<Assistant>()};
     if (!visitor.taker && !visitor.worker) return;
-    objectTakers.push_back(visitor);
-    ChooseWasher();
+    if (std::ranges::count(objectTakers, other, &Visitor::collider) == 0) objectTakers.push_back(visitor);
+    // Whoever comes in washes, when nobody does yet; not somebody who was already there.
+    TakeAsWasher(visitor);
 }
 
 void TrashGenerator::OnTriggerExit(Ref<Collider> other) {
@@ -137,15 +138,20 @@ void TrashGenerator::ForgetVanishedVisitors() {
     if (vanished(collidedCharacter)) DismissWasher();
 }
 
+bool TrashGenerator::TakeAsWasher(const Visitor& visitor) {
+    if (collidedCharacter || !visitor.worker || (visitor.assistant && !visitor.assistant->WorksAt(block))) return false;
+    collidedCharacter = visitor.collider;
+    assistant = visitor.assistant;
+    if (assistant) assistant->StopAgent(true);
+    washingTime = visitor.worker->GetWashingTime();
+    ResetWashing();
+    return true;
+}
+
+// As though everybody still inside came in again, in the order in which they first came.
 void TrashGenerator::ChooseWasher() {
-    if (collidedCharacter) return;
     for (const Visitor& visitor : objectTakers) {
-        if (!visitor.worker || (visitor.assistant && !visitor.assistant->WorksAt(block))) continue;
-        collidedCharacter = visitor.collider;
-        assistant = visitor.assistant;
-        if (assistant) assistant->StopAgent(true);
-        washingTime = visitor.worker->GetWashingTime();
-        return ResetWashing();
+        if (TakeAsWasher(visitor)) return;
     }
 }
 

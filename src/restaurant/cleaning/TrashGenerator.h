@@ -77,6 +77,9 @@ private:
     Routine HandOver();
     void GiveOnePiece();
     void ForgetVanishedVisitors();
+    /// Answers whether the visitor washes now.
+    bool TakeAsWasher(const Visitor& visitor);
+    /// After the washer has gone.
     void ChooseWasher();
     void DismissWasher();
     void Wash();
