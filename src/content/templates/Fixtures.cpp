@@ -58,8 +58,9 @@ void BuildDoor(Site& site, const Piece& piece, Ref<Object> object) {
     const Ref<Object> door = object->AddChild("Doorway");
     ShowOnceBuilt(site, piece.parent, door);
     door->Attach(MakeDoorFrameModel(site.theme, piece.width));
-    AddSensor(door, {piece.width, 2.4f},
-              Layer::PlayerRoot | Layer::Guest | Layer::Courier | Layer::Staff | Layer::Visitor | Layer::Robot);
+    // The player walks through without touching it: only its back stack, which the door ignores, would meet the
+    // sensor, so the player's body is left off it.
+    AddSensor(door, {piece.width, 2.4f}, Layer::Guest | Layer::Courier | Layer::Staff | Layer::Visitor | Layer::Robot);
 
     const float half = piece.width / 2;
     door->Add<Door>()->movingDoor = AddOnUprightHinge(door, MakeDoorLeafModel(site.theme, half), AxisX * -half, 0);

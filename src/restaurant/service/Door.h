@@ -5,8 +5,7 @@
 
 namespace game {
 
-/// Swings open while a customer or an assistant is in its trigger. The player neither opens nor closes it, nor does
-/// anybody else who walks through.
+/// Swings open while any collider but the one tagged "Player" is in its trigger.
 class Door final : public Component {
 public:
     /// Opens to a local z angle of -45 degrees: it is closed at 0, and its z axis is the upright hinge.
