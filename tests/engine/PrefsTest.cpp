@@ -355,11 +355,12 @@ TEST_F(SavedPrefs, ASaveThatCarriesCodeIsSetAsideAndTheCopyUsed) {
         Tamper(file, plant);
         const int code = InChild([&] {
             TestWorld world = Launch();
-            if (Prefs::GetInt("Coins") != 1) return 1;
-            if (!world.Logged("holds more than preferences") && !world.Logged("holds no preferences")) return 2;
+            const int launchedWith = Prefs::GetInt("Coins");
             Prefs::SetInt("Coins", 3);
             world.Frames();
-            return world.Logged("Cannot") ? 3 : 0;
+            if (world.Logged("Cannot")) return 3;
+            if (launchedWith != 1) return 1;
+            return world.Logged("holds more than preferences") || world.Logged("holds no preferences") ? 0 : 2;
         });
         EXPECT_EQ(code, 0) << "-1: it hung; 1: it went on from the save; 2: it said nothing; 3: it could not save";
         TestWorld world = Launch();
