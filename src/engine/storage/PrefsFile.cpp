@@ -16,7 +16,10 @@ namespace {
 // A frame's commit takes a page or two, so the log is folded into the file every few seconds of play, and then cut
 // back. Log, index, file and copy then fit on a disk of 200 KB.
 constexpr int LogPagesBeforeCheckpoint = 16;
+/// A file that keeps others out is one on a disk too small for the log's index: there the log is folded in sooner.
+constexpr int LogPagesBeforeCheckpointWhenExclusive = 4;
 constexpr int LogBytesKept = 64 * 1024;
+constexpr int LogBytesKeptWhenExclusive = 16 * 1024;
 
 /// The only thing that a save holds: SQLite keeps the text of its definition as it was given.
 constexpr std::string_view TableDefinition = "prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
@@ -77,7 +80,10 @@ bool PrefsFile::Failure::Refused() const {
     return code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN || code == SQLITE_AUTH;
 }
 
-PrefsFile::PrefsFile(const std::filesystem::path& file, Access access) : database(nullptr, sqlite3_close) {
+bool PrefsFile::Failure::DiskFull() const { return code == SQLITE_FULL; }
+
+PrefsFile::PrefsFile(const std::filesystem::path& file, Access access)
+    : database(nullptr, sqlite3_close), exclusive(access == Access::Exclusive) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
@@ -125,7 +131,8 @@ void PrefsFile::Prepare() {
     if (!readyForWrites) {
         Execute(fmt::format("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint={}; "
                             "PRAGMA journal_size_limit={}",
-                            LogPagesBeforeCheckpoint, LogBytesKept)
+                            exclusive ? LogPagesBeforeCheckpointWhenExclusive : LogPagesBeforeCheckpoint,
+                            exclusive ? LogBytesKeptWhenExclusive : LogBytesKept)
                     .c_str());
         sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         readyForWrites = true;
@@ -152,7 +159,7 @@ void PrefsFile::Write(const std::set<std::string>& keys, const PrefTable& values
         WriteOnce(keys, values);
     } catch (const Failure& failure) {
         // On a small disk the log may have no room to grow: folded in and cut back, it makes room for itself.
-        if (failure.code != SQLITE_FULL) throw;
+        if (!failure.DiskFull()) throw;
         WriteOnce(keys, values);
     }
 }
@@ -184,6 +191,8 @@ void PrefsFile::CopyTo(const std::filesystem::path& target) {
     std::error_code error;
     std::filesystem::remove(partial, error);
 
+    // On a small disk the room of the log is needed for the copy.
+    sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     try {
         Statement copy(database.get(), "VACUUM INTO ?");
         copy.Bind(1, partial);

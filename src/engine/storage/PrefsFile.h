@@ -32,6 +32,7 @@ public:
 
         /// The file or the folder will not take writes, however much room there is.
         bool Refused() const;
+        bool DiskFull() const;
     };
 
     /// An exclusive file shuts out readers, but needs no room on the disk to be read.
@@ -56,6 +57,7 @@ private:
     void WriteOnce(const std::set<std::string>& keys, const PrefTable& values);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    bool exclusive;
     bool readyForWrites = false;
 };
 

@@ -101,6 +101,7 @@ PrefTable SaveFolder::ReadFile() {
         return values;
     } catch (const PrefsFile::Failure& failure) {
         if (failure.damaged) throw;
+        KeepIndexInMemory();
         PrefTable values = file.emplace(path, PrefsFile::Access::Exclusive).Read();
         Remember();
         return values;
@@ -157,7 +158,15 @@ PrefTable SaveFolder::LoadWithoutFile() {
 void SaveFolder::TakeBackup() {
     if (needsEverything) return;
     try {
-        file->CopyTo(backupPath);
+        try {
+            file->CopyTo(backupPath);
+        } catch (const PrefsFile::Failure& failure) {
+            if (!failure.DiskFull() || exclusive) throw;
+            KeepIndexInMemory();
+            file.emplace(path, PrefsFile::Access::Exclusive).Read();
+            Remember();
+            file->CopyTo(backupPath);
+        }
     } catch (const PrefsFile::Failure& failure) {
         Log::Problem("Cannot copy the save to {}: {}", backupPath.string(), failure.what());
     }
@@ -210,16 +219,36 @@ void SaveFolder::SetAside(const std::string& reason) {
     Log::Problem("{} was set aside as {}: {}", path.string(), aside, reason);
 }
 
+void SaveFolder::KeepIndexInMemory() {
+    // The log's index takes 32 KB of the disk. Kept in memory, it leaves that room to the log and the copy, while the
+    // lock on the folder still keeps a second game out.
+    file.reset();
+    opened.reset();
+    std::error_code ignored;
+    fs::remove(path.string() + "-shm", ignored);
+    exclusive = true;
+}
+
+void SaveFolder::Write(const std::set<std::string>& keys, const PrefTable& values) {
+    if (!file) {
+        if (const std::optional<std::string> strange = StrangeCompanion(path)) {
+            throw PrefsFile::Failure(fmt::format("{} is not a regular file", *strange), false);
+        }
+        file.emplace(path, exclusive ? PrefsFile::Access::Exclusive : PrefsFile::Access::Shared);
+        Remember();
+    }
+    file->Write(keys, values);
+}
+
 bool SaveFolder::Store(const std::set<std::string>& keys, const PrefTable& values) {
     try {
-        if (!file) {
-            if (const std::optional<std::string> strange = StrangeCompanion(path)) {
-                throw PrefsFile::Failure(fmt::format("{} is not a regular file", *strange), false);
-            }
-            file.emplace(path);
-            Remember();
+        try {
+            Write(keys, values);
+        } catch (const PrefsFile::Failure& failure) {
+            if (!failure.DiskFull() || exclusive) throw;
+            KeepIndexInMemory();
+            Write(keys, values);
         }
-        file->Write(keys, values);
         if (failing) Log::Problem("Saving works again");
         needsEverything = failing = false;
         return true;

@@ -42,6 +42,10 @@ private:
     PrefTable ReadFile();
     /// Why the file that was read cannot be played on, if it cannot.
     std::optional<std::string> Unwritable();
+    /// Closes the file, to be opened again without the index of its log on the disk.
+    void KeepIndexInMemory();
+    /// Opens the file when it is not open.
+    void Write(const std::set<std::string>& keys, const PrefTable& values);
     /// Takes note of the file that was just opened.
     void Remember();
     PrefTable LoadWithoutFile();
@@ -55,6 +59,8 @@ private:
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock{nullptr, std::fclose};
     std::optional<PrefsFile> file;
     std::optional<Identity> opened;
+    /// Whether the log's index is kept in memory rather than in a file beside the save.
+    bool exclusive = false;
     bool needsEverything = false;
     bool failing = false;
 };
