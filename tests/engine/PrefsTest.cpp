@@ -398,25 +398,62 @@ TEST_F(SavedPrefs, ASaveThatCannotBeWrittenIsReplacedByOneThatCanWithTheSameValu
 }
 
 // Root may write any file, so the player's lack of rights is tried as another user.
-TEST_F(SavedPrefs, ASaveThatIsReadOnlyForThePlayerIsReplacedByOneThatIsNot) {
+TEST_F(SavedPrefs, ASaveThatThePlayerMayNotWriteIsReplacedOrRefused) {
     const passwd* nobody = getuid() == 0 ? getpwnam("nobody") : nullptr;
     if (getuid() == 0 && !nobody) GTEST_SKIP() << "Running as root, with no user nobody to play as";
     if (nobody) fs::permissions(folder.Path(), fs::perms::all);
-    const int code = InChild([&] {
-        if (nobody && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) return 10;
-        PlayAndSave(5);
-        PlayAndSave(5);
-        fs::permissions(file, fs::perms::owner_read);
-        for (int launch = 0; launch < 3; ++launch) {
-            TestWorld world = Launch();
-            if (Prefs::GetInt("Coins") != 5 + launch) return 1 + launch;
-            Prefs::SetInt("Coins", 6 + launch);
-            world.Frames();
-            if (world.Logged("Cannot save")) return 5;
-        }
-        return 0;
-    });
-    EXPECT_EQ(code, 0) << "1 to 3: that launch lost the one before; 5: it could not save";
+    const fs::path save = folder.Path() / "save";
+    const fs::path saveFile = save / "prefs.db";
+    const auto play = [&](int coins) {
+        TestWorld world(TestWorld::Assemble(), {.dataFolder = save});
+        Prefs::SetInt("Coins", coins);
+        world.Frames();
+    };
+    struct Fault {
+        std::function<void()> make;
+        bool mayBeRefused;
+    };
+    const Fault faults[]{
+        {[&] { fs::permissions(saveFile, fs::perms::owner_read); }, false},
+        // As a game that was killed leaves it.
+        {[&] {
+             {
+                 TestWorld world(TestWorld::Assemble(), {.dataFolder = save});
+                 Prefs::SetInt("Coins", 5);
+                 Prefs::Commit();
+                 fs::copy_file(saveFile.string() + "-wal", folder.Path() / "log");
+             }
+             fs::copy_file(folder.Path() / "log", saveFile.string() + "-wal", fs::copy_options::overwrite_existing);
+             fs::permissions(save, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         true},
+    };
+    for (size_t fault = 0; fault < std::size(faults); ++fault) {
+        SCOPED_TRACE(fault);
+        const int code = InChild([&] {
+            if (nobody && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) return 10;
+            play(5);
+            play(5);
+            faults[fault].make();
+            for (int launch = 0; launch < 3; ++launch) {
+                try {
+                    TestWorld world(TestWorld::Assemble(), {.dataFolder = save});
+                    if (Prefs::GetInt("Coins") != 5 + launch) return 1 + launch;
+                    Prefs::SetInt("Coins", 6 + launch);
+                    world.Frames();
+                    if (world.Logged("Cannot save")) return 5;
+                } catch (const SetupError& error) {
+                    std::cout << error.what() << "\n";
+                    return launch == 0 ? 20 : 6;
+                }
+            }
+            return 0;
+        });
+        if (faults[fault].mayBeRefused && code == 20) continue;
+        EXPECT_EQ(code, 0) << "1 to 3: that launch lost the one before; 5: it could not save; 6: refused later";
+        fs::permissions(save, fs::perms::all);
+        fs::remove_all(save);
+    }
 }
 
 TEST_F(SavedPrefs, ASaveDeletedReplacedOrCutShortWhilePlayingIsWrittenAnew) {
