@@ -156,16 +156,6 @@ void PrefsFile::TryWrite() {
 void PrefsFile::Write(const std::set<std::string>& keys, const PrefTable& values) {
     Prepare();
     try {
-        WriteOnce(keys, values);
-    } catch (const Failure& failure) {
-        // On a small disk the log may have no room to grow: folded in and cut back, it makes room for itself.
-        if (!failure.DiskFull()) throw;
-        WriteOnce(keys, values);
-    }
-}
-
-void PrefsFile::WriteOnce(const std::set<std::string>& keys, const PrefTable& values) {
-    try {
         // The table comes with the first values, so a file that has it is never half restored.
         Execute(fmt::format("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS {}", TableDefinition).c_str());
         Statement store(database.get(), "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");

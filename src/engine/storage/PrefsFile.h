@@ -54,7 +54,6 @@ private:
     void Execute(const char* sql);
     void CheckSchema();
     void Prepare();
-    void WriteOnce(const std::set<std::string>& keys, const PrefTable& values);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
     bool exclusive;
