@@ -19,7 +19,6 @@ constexpr int LogPagesBeforeCheckpoint = 16;
 /// A file that keeps others out is one on a disk too small for the log's index: there the log is folded in sooner.
 constexpr int LogPagesBeforeCheckpointWhenExclusive = 4;
 constexpr int LogBytesKept = 64 * 1024;
-constexpr int LogBytesKeptWhenExclusive = 16 * 1024;
 
 /// The only thing that a save holds: SQLite keeps the text of its definition as it was given.
 constexpr std::string_view TableDefinition = "prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
@@ -131,8 +130,7 @@ void PrefsFile::Prepare() {
     if (!readyForWrites) {
         Execute(fmt::format("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint={}; "
                             "PRAGMA journal_size_limit={}",
-                            exclusive ? LogPagesBeforeCheckpointWhenExclusive : LogPagesBeforeCheckpoint,
-                            exclusive ? LogBytesKeptWhenExclusive : LogBytesKept)
+                            exclusive ? LogPagesBeforeCheckpointWhenExclusive : LogPagesBeforeCheckpoint, LogBytesKept)
                     .c_str());
         sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         readyForWrites = true;
