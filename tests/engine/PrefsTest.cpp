@@ -449,8 +449,9 @@ TEST_F(SavedPrefs, ASaveThatThePlayerMayNotWriteIsReplacedOrRefused) {
             }
             return 0;
         });
-        if (faults[fault].mayBeRefused && code == 20) continue;
-        EXPECT_EQ(code, 0) << "1 to 3: that launch lost the one before; 5: it could not save; 6: refused later";
+        if (!faults[fault].mayBeRefused || code != 20) {
+            EXPECT_EQ(code, 0) << "1 to 3: that launch lost the one before; 5: it could not save; 6: refused later";
+        }
         fs::permissions(save, fs::perms::all);
         fs::remove_all(save);
     }
