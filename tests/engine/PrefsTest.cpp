@@ -308,7 +308,9 @@ TEST_F(SavedPrefs, AStrangeFileBesideTheSaveIsRefusedByItsNameWithoutHanging) {
     PlayAndSave(5);
     PlayAndSave(5);
     std::ofstream(kept) << "";
-    for (const auto& [place, withoutSave] : places) {
+    for (const auto& entry : places) {
+        const fs::path& place = entry.first;
+        const bool withoutSave = entry.second;
         for (size_t plant = 0; plant < std::size(plants); ++plant) {
             SCOPED_TRACE(fmt::format("{}, plant {}", place.filename().string(), plant));
             if (withoutSave) fs::rename(file, folder.Path() / "save");
@@ -334,10 +336,12 @@ TEST_F(SavedPrefs, AStrangeFileBesideTheSaveIsRefusedByItsNameWithoutHanging) {
 }
 
 TEST_F(SavedPrefs, ASaveThatCarriesCodeIsSetAsideAndTheCopyUsed) {
-    const char* plants[]{
-        // Never ends.
+    // Never ends.
+    const char* spin =
         "CREATE TRIGGER spin AFTER INSERT ON prefs BEGIN SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION "
-        "ALL SELECT i + 1 FROM n) SELECT i FROM n); END",
+        "ALL SELECT i + 1 FROM n) SELECT i FROM n); END";
+    const char* plants[]{
+        spin,
         "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
         "CREATE TRIGGER rob AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key = 'Coins'; END",
         "CREATE TRIGGER robOnUpdate AFTER UPDATE ON prefs BEGIN DELETE FROM prefs WHERE key = 'Coins'; END",
@@ -397,6 +401,24 @@ TEST_F(SavedPrefs, ASaveThatCannotBeWrittenIsReplacedByOneThatCanWithTheSameValu
     }
 }
 
+/// Three launches that each add a coin to the five saved: 0 when each found the one before, 1 to 3 when that launch
+/// did not, 5 when it could not save, 20 when the first launch was refused and 6 when a later one was.
+int PlayThreeLaunches(const fs::path& save) {
+    for (int launch = 0; launch < 3; ++launch) {
+        try {
+            TestWorld world(TestWorld::Assemble(), {.dataFolder = save});
+            if (Prefs::GetInt("Coins") != 5 + launch) return 1 + launch;
+            Prefs::SetInt("Coins", 6 + launch);
+            world.Frames();
+            if (world.Logged("Cannot save")) return 5;
+        } catch (const SetupError& error) {
+            std::cout << error.what() << "\n";
+            return launch == 0 ? 20 : 6;
+        }
+    }
+    return 0;
+}
+
 // Root may write any file, so the player's lack of rights is tried as another user.
 TEST_F(SavedPrefs, ASaveThatThePlayerMayNotWriteIsReplacedOrRefused) {
     const passwd* nobody = getuid() == 0 ? getpwnam("nobody") : nullptr;
@@ -435,19 +457,7 @@ TEST_F(SavedPrefs, ASaveThatThePlayerMayNotWriteIsReplacedOrRefused) {
             play(5);
             play(5);
             faults[fault].make();
-            for (int launch = 0; launch < 3; ++launch) {
-                try {
-                    TestWorld world(TestWorld::Assemble(), {.dataFolder = save});
-                    if (Prefs::GetInt("Coins") != 5 + launch) return 1 + launch;
-                    Prefs::SetInt("Coins", 6 + launch);
-                    world.Frames();
-                    if (world.Logged("Cannot save")) return 5;
-                } catch (const SetupError& error) {
-                    std::cout << error.what() << "\n";
-                    return launch == 0 ? 20 : 6;
-                }
-            }
-            return 0;
+            return PlayThreeLaunches(save);
         });
         if (!faults[fault].mayBeRefused || code != 20) {
             EXPECT_EQ(code, 0) << "1 to 3: that launch lost the one before; 5: it could not save; 6: refused later";
