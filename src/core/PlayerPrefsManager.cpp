@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "core/UIHelper.h"
 #include "core/UserDataManager.h"
+#include "engine/storage/Prefs.h"
 #include "platform/bridge/OrvoAnalysis.h"
 
 namespace game {
@@ -32,6 +34,14 @@ void PlayerPrefsManager::OnCreate() {
 void PlayerPrefsManager::OnStart() {
     if (CurrentRestaurantsCount() < AreasCount) SetIsGameEnded(false);
     isSkateboardActive = IsSkateboardPurchased();
+}
+
+void PlayerPrefsManager::OnFrame() {
+    if (!Prefs::SavingFails()) {
+        toldOfSaving = false;
+    } else if (!toldOfSaving) {
+        toldOfSaving = UIHelper::Notify(SavingFailsNotice, UIHelper::PopupMode::MoveUp);
+    }
 }
 
 int PlayerPrefsManager::GetAreaMaxProgress(RestaurantName name) const {

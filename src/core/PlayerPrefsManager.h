@@ -16,6 +16,8 @@ public:
     enum class Market { GooglePlay, Test };
     static constexpr Market MarketName = Market::GooglePlay;
     static constexpr int AreasCount = AllRestaurants.size();
+    /// Shown when the progress cannot be saved for a while; the game keeps trying.
+    static constexpr const char* SavingFailsNotice = "无法保存游戏进度，正在重试！";
 
     /// The stars of each restaurant. The tuning may replace the first.
     std::array<int, AreasCount> areasMaxProgress{200, 200, 200, 200, 200};
@@ -100,7 +102,10 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// Tells the player once when the game keeps failing to save.
+    void OnFrame() override;
 
+    bool toldOfSaving = false;
     int currentDayCount = 0;
     int currentDustCount = 0;
     int cleanBotCount = 0;

@@ -55,8 +55,10 @@ void Init(Ref<Object> parent, std::string_view templateName) {
     UseNotices(parent, "Prefabs/UI/" + std::string(templateName));
 }
 
-void Notify(const std::string& text, PopupMode mode) {
-    if (const auto notice = CreateNotice(text, mode)) notice->SetDelay(NoticeDelay);
+bool Notify(const std::string& text, PopupMode mode) {
+    const auto notice = CreateNotice(text, mode);
+    if (notice) notice->SetDelay(NoticeDelay);
+    return static_cast<bool>(notice);
 }
 
 void Notify(const std::string& text, float delay, float scale, PopupMode mode) {

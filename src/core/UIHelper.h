@@ -19,7 +19,8 @@ enum class TimeFormat { HourMinSec, HourMin, MinSec };
 void Init();
 /// The same with another parent, and a template from "Prefabs/UI/".
 void Init(Ref<Object> parent, std::string_view templateName);
-void Notify(const std::string& text, PopupMode mode);
+/// Answers whether the notice could be shown: there is nowhere to show one before the HUD has started.
+bool Notify(const std::string& text, PopupMode mode);
 void Notify(const std::string& text, float delay, float scale, PopupMode mode);
 void PopupText(const std::string& text, Vec3 position, PopupMode mode);
 

@@ -8,15 +8,21 @@
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/storage/SaveFolder.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
+
+/// A write or two may fail on a busy disk; past this the player is told.
+constexpr double SecondsOfFailureBeforeTelling = 3;
 
 struct PrefsState {
     PrefTable values;
     std::set<std::string> unsaved;
     std::set<std::string, std::less<>> reported;
     std::optional<SaveFolder> folder;
+    /// Real time of the first of the failures in a row.
+    std::optional<double> failingSince;
 };
 
 Global<PrefsState> state;
@@ -49,6 +55,19 @@ void MarkUnsaved(std::string_view key) {
 void Change(std::string_view key, PrefValue value) {
     state->values.insert_or_assign(std::string(key), std::move(value));
     MarkUnsaved(key);
+}
+
+/// Answers whether all is on the disk.
+bool Save() {
+    state->folder->Verify();
+    if (state->folder->NeedsEverything()) {
+        for (const auto& entry : state->values) state->unsaved.insert(entry.first);
+    } else if (state->unsaved.empty()) {
+        return true;
+    }
+    if (!state->folder->Store(state->unsaved, state->values)) return false;
+    state->unsaved.clear();
+    return true;
 }
 
 }  // namespace
@@ -119,23 +138,28 @@ void Prefs::Open(const std::filesystem::path& folder) {
         throw;
     }
     state->folder->TakeBackup();
-    Commit();
+    // The clock starts after this.
+    Save();
 }
 
 void Prefs::Commit() {
     if (!state->folder) return;
-    if (state->folder->NeedsEverything()) {
-        for (const auto& entry : state->values) state->unsaved.insert(entry.first);
-    } else if (state->unsaved.empty()) {
-        return;
+    if (Save()) {
+        state->failingSince.reset();
+    } else if (!state->failingSince) {
+        state->failingSince = Time::Real();
     }
-    if (state->folder->Store(state->unsaved, state->values)) state->unsaved.clear();
+}
+
+bool Prefs::SavingFails() {
+    return state->failingSince && Time::Real() - *state->failingSince > SecondsOfFailureBeforeTelling;
 }
 
 void Prefs::Close() {
     state->folder.reset();
     state->unsaved.clear();
     state->values.clear();
+    state->failingSince.reset();
 }
 
 }  // namespace engine

@@ -38,6 +38,8 @@ std::map<std::string, PrefValue> All();
 void Open(const std::filesystem::path& folder);
 /// One transaction. A failure is reported, and its writes are tried again later.
 void Commit();
+/// Whether the commits have failed for more than a few seconds in a row: the player should know.
+bool SavingFails();
 /// Drops what was not committed, and lets go of the folder.
 void Close();
 

@@ -16,13 +16,19 @@ namespace {
 // A frame's commit takes a page or two, so the log is folded into the file every few seconds of play, and then cut
 // back. Log, index, file and copy then fit on a disk of 200 KB.
 constexpr int LogPagesBeforeCheckpoint = 16;
+/// A file that keeps others out is one on a disk too small for the log's index: there the log is folded in sooner.
+constexpr int LogPagesBeforeCheckpointWhenExclusive = 4;
 constexpr int LogBytesKept = 64 * 1024;
+
+/// The only thing that a save holds: SQLite keeps the text of its definition as it was given.
+constexpr std::string_view TableDefinition = "prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 void Check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
     // Our statements are sound, so a plain error means that the table is not what it should be.
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw PrefsFile::Failure(result == SQLITE_ERROR ? "it holds no preferences" : sqlite3_errstr(result), damaged);
+    throw PrefsFile::Failure(result == SQLITE_ERROR ? "it holds no preferences" : sqlite3_errstr(result), damaged,
+                             result & 0xFF);
 }
 
 class Statement {
@@ -48,6 +54,7 @@ public:
         sqlite3_reset(handle);
     }
 
+    int Int(int column) { return sqlite3_column_int(handle, column); }
     std::string Text(int column) {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle, column));
         return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(handle, column))) : std::string();
@@ -68,11 +75,21 @@ private:
 
 }  // namespace
 
-PrefsFile::PrefsFile(const std::filesystem::path& file, Access access) : database(nullptr, sqlite3_close) {
+bool PrefsFile::Failure::Refused() const {
+    return code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN || code == SQLITE_AUTH;
+}
+
+bool PrefsFile::Failure::DiskFull() const { return code == SQLITE_FULL; }
+
+PrefsFile::PrefsFile(const std::filesystem::path& file, Access access)
+    : database(nullptr, sqlite3_close), exclusive(access == Access::Exclusive) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
     Check(result);
+    // A save comes from outside the game: whatever its schema says is never run with the game's rights.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     // Until the file has proved sound, closing it must not fold the log into it.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (access == Access::Exclusive) Execute("PRAGMA locking_mode=EXCLUSIVE");
@@ -83,6 +100,7 @@ void PrefsFile::Execute(const char* sql) { Check(sqlite3_exec(database.get(), sq
 PrefTable PrefsFile::Read() {
     Statement check(database.get(), "PRAGMA integrity_check(1)");
     if (!check.NextRow() || check.Text(0) != "ok") Check(SQLITE_CORRUPT);
+    CheckSchema();
 
     PrefTable values;
     Statement rows(database.get(), "SELECT key, value FROM prefs");
@@ -91,18 +109,53 @@ PrefTable PrefsFile::Read() {
     return values;
 }
 
-void PrefsFile::Write(const std::set<std::string>& keys, const PrefTable& values) {
+void PrefsFile::CheckSchema() {
+    // A trigger would run inside our writes: it could hang them, make them fail, or take back what was saved.
+    const std::string table = fmt::format("CREATE TABLE {}", TableDefinition);
+    bool found = false;
+    Statement entries(database.get(), "SELECT type, name, sql FROM sqlite_schema");
+    while (entries.NextRow()) {
+        const std::string type = entries.Text(0);
+        const std::string name = entries.Text(1);
+        if (type == "table" && name == "prefs" && entries.Text(2) == table) {
+            found = true;
+        } else if (!(type == "index" && name == "sqlite_autoindex_prefs_1")) {
+            throw Failure(fmt::format("it holds more than preferences: {} {}", type, name), true);
+        }
+    }
+    if (!found) Check(SQLITE_ERROR);
+}
+
+void PrefsFile::Prepare() {
     if (!readyForWrites) {
         Execute(fmt::format("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint={}; "
                             "PRAGMA journal_size_limit={}",
-                            LogPagesBeforeCheckpoint, LogBytesKept)
+                            exclusive ? LogPagesBeforeCheckpointWhenExclusive : LogPagesBeforeCheckpoint, LogBytesKept)
                     .c_str());
         sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         readyForWrites = true;
     }
+}
+
+void PrefsFile::TryWrite() {
+    Prepare();
+    try {
+        Execute("BEGIN IMMEDIATE");
+        Statement version(database.get(), "PRAGMA user_version");
+        version.NextRow();
+        Execute(fmt::format("PRAGMA user_version={}", version.Int(0)).c_str());
+        Execute("COMMIT");
+    } catch (const Failure&) {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PrefsFile::Write(const std::set<std::string>& keys, const PrefTable& values) {
+    Prepare();
     try {
         // The table comes with the first values, so a file that has it is never half restored.
-        Execute("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        Execute(fmt::format("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS {}", TableDefinition).c_str());
         Statement store(database.get(), "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
         Statement erase(database.get(), "DELETE FROM prefs WHERE key = ?");
         for (const std::string& key : keys) {
@@ -126,6 +179,8 @@ void PrefsFile::CopyTo(const std::filesystem::path& target) {
     std::error_code error;
     std::filesystem::remove(partial, error);
 
+    // On a small disk the room of the log is needed for the copy.
+    sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     try {
         Statement copy(database.get(), "VACUUM INTO ?");
         copy.Bind(1, partial);

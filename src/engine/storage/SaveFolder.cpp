@@ -1,6 +1,7 @@
 #include "engine/storage/SaveFolder.h"
 
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
@@ -26,6 +27,24 @@ bool IsThere(const fs::path& path) {
 bool IsRegular(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
+}
+
+/// SQLite opens these without asking what they are, so a pipe there would hang the game, and a folder or a link would
+/// keep it from saving. Answers the first that is neither missing nor a plain file.
+std::optional<std::string> StrangeCompanion(const fs::path& file) {
+    for (const char* companion : Companions) {
+        std::string name = file.string() + companion;
+        std::error_code error;
+        const fs::file_type type = fs::symlink_status(name, error).type();
+        if (type != fs::file_type::not_found && type != fs::file_type::regular) return name;
+    }
+    return std::nullopt;
+}
+
+void RefuseStrangeCompanion(const fs::path& file) {
+    if (const std::optional<std::string> strange = StrangeCompanion(file)) {
+        throw SetupError(fmt::format("{} is not a regular file: move it away", *strange));
+    }
 }
 
 /// The first free name of the form prefs.db.damaged-1.
@@ -59,8 +78,15 @@ PrefTable SaveFolder::Load() {
     if (!IsRegular(path)) {
         throw SetupError(fmt::format("{} is not a regular file: move it away", path.string()));
     }
+    RefuseStrangeCompanion(path);
     try {
-        return ReadFile();
+        PrefTable values = ReadFile();
+        if (const std::optional<std::string> reason = Unwritable()) {
+            // Playing on would lose all that is played: the same values go into a new file that takes writes.
+            SetAside(*reason);
+            Log::Problem("The save is written anew");
+        }
+        return values;
     } catch (const PrefsFile::Failure& failure) {
         if (failure.damaged) return Recover(failure.what());
         throw SetupError(fmt::format("Cannot read {} ({}): check the disk and the file's permissions", path.string(),
@@ -70,11 +96,55 @@ PrefTable SaveFolder::Load() {
 
 PrefTable SaveFolder::ReadFile() {
     try {
-        return file.emplace(path).Read();
+        PrefTable values = file.emplace(path).Read();
+        Remember();
+        return values;
     } catch (const PrefsFile::Failure& failure) {
         if (failure.damaged) throw;
-        return file.emplace(path, PrefsFile::Access::Exclusive).Read();
+        KeepIndexInMemory();
+        PrefTable values = file.emplace(path, PrefsFile::Access::Exclusive).Read();
+        Remember();
+        return values;
     }
+}
+
+std::optional<std::string> SaveFolder::Unwritable() {
+    std::error_code error;
+    // The copy is replaced at each launch: the game would go on writing to the one that was replaced.
+    if (fs::equivalent(path, backupPath, error)) return "it is the copy itself";
+    try {
+        file->TryWrite();
+    } catch (const PrefsFile::Failure& failure) {
+        // A full disk may have room later; a file or folder that refuses writes will not change by itself.
+        if (failure.Refused()) return fmt::format("it cannot be written ({})", failure.what());
+    }
+    return std::nullopt;
+}
+
+void SaveFolder::Remember() {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) {
+        opened = Identity{status.st_dev, status.st_ino, status.st_size};
+    } else {
+        opened.reset();
+    }
+}
+
+void SaveFolder::Verify() {
+    if (!file || !opened) return;
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && status.st_dev == opened->device && status.st_ino == opened->inode &&
+        status.st_size >= opened->size) {
+        // The file grows when the log is folded into it, and never shrinks.
+        opened->size = status.st_size;
+        return;
+    }
+    Log::Problem("{} was deleted, replaced or cut short while the game ran: the whole save is written there anew",
+                 path.string());
+    file.reset();
+    opened.reset();
+    needsEverything = true;
+    if (IsThere(path)) Guarded([&] { SetAside("it is not the file that the game had open"); });
 }
 
 PrefTable SaveFolder::LoadWithoutFile() {
@@ -88,7 +158,15 @@ PrefTable SaveFolder::LoadWithoutFile() {
 void SaveFolder::TakeBackup() {
     if (needsEverything) return;
     try {
-        file->CopyTo(backupPath);
+        try {
+            file->CopyTo(backupPath);
+        } catch (const PrefsFile::Failure& failure) {
+            if (!failure.DiskFull() || exclusive) throw;
+            KeepIndexInMemory();
+            file.emplace(path, PrefsFile::Access::Exclusive).Read();
+            Remember();
+            file->CopyTo(backupPath);
+        }
     } catch (const PrefsFile::Failure& failure) {
         Log::Problem("Cannot copy the save to {}: {}", backupPath.string(), failure.what());
     }
@@ -100,6 +178,7 @@ PrefTable SaveFolder::Recover(const std::string& reason) {
 }
 
 PrefTable SaveFolder::GoOnFromBackup() {
+    if (IsThere(backupPath)) RefuseStrangeCompanion(backupPath);
     try {
         if (IsThere(backupPath)) {
             if (!IsRegular(backupPath)) throw PrefsFile::Failure("it is not a regular file", false);
@@ -119,13 +198,14 @@ PrefTable SaveFolder::GoOnFromBackup() {
 
 void SaveFolder::SetAside(const std::string& reason) {
     file.reset();
+    opened.reset();
     const std::string aside = AsideName(path);
     std::error_code error;
     // The file goes first: a missing file leads to the copy, whereas the file alone would be read without its log.
     if (IsThere(path)) fs::rename(path, aside, error);
     if (error) {
-        throw SetupError(fmt::format("{} is damaged and cannot be set aside ({}): move it away by hand", path.string(),
-                                     error.message()));
+        throw SetupError(fmt::format("{} cannot be set aside ({}), and {}: move it away by hand", path.string(),
+                                     error.message(), reason));
     }
     StopPoint("save-set-aside");
     for (const char* companion : Companions) {
@@ -139,10 +219,36 @@ void SaveFolder::SetAside(const std::string& reason) {
     Log::Problem("{} was set aside as {}: {}", path.string(), aside, reason);
 }
 
+void SaveFolder::KeepIndexInMemory() {
+    // The log's index takes 32 KB of the disk. Kept in memory, it leaves that room to the log and the copy, while the
+    // lock on the folder still keeps a second game out.
+    file.reset();
+    opened.reset();
+    std::error_code ignored;
+    fs::remove(path.string() + "-shm", ignored);
+    exclusive = true;
+}
+
+void SaveFolder::Write(const std::set<std::string>& keys, const PrefTable& values) {
+    if (!file) {
+        if (const std::optional<std::string> strange = StrangeCompanion(path)) {
+            throw PrefsFile::Failure(fmt::format("{} is not a regular file", *strange), false);
+        }
+        file.emplace(path, exclusive ? PrefsFile::Access::Exclusive : PrefsFile::Access::Shared);
+        Remember();
+    }
+    file->Write(keys, values);
+}
+
 bool SaveFolder::Store(const std::set<std::string>& keys, const PrefTable& values) {
     try {
-        if (!file) file.emplace(path);
-        file->Write(keys, values);
+        try {
+            Write(keys, values);
+        } catch (const PrefsFile::Failure& failure) {
+            if (!failure.DiskFull() || exclusive) throw;
+            KeepIndexInMemory();
+            Write(keys, values);
+        }
         if (failing) Log::Problem("Saving works again");
         needsEverything = failing = false;
         return true;

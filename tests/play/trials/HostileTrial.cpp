@@ -3,6 +3,7 @@
 #include <climits>
 #include <fstream>
 
+#include "core/PlayerPrefsManager.h"
 #include "play/Panels.h"
 #include "play/trials/Trial.h"
 #include "support/FullDisk.h"
@@ -272,6 +273,46 @@ TEST(HostileDisk, AMinuteOfPlayFitsOnADiskOf200KB) {
     game.Launch();
     game.Play(1min);
     EXPECT_EQ(Problems(game), 0);
+    const SavedValues played = game.Keys();
+    game.Kill();
+    EXPECT_EQ(game.Keys(), played);
+}
+
+// The log's index alone would take half of it.
+TEST(HostileDisk, ThreeMinutesOfPlayInThreeLaunchesFitOnADiskOf64KB) {
+    const SmallDisk disk("64k");
+    if (!disk.Mounted()) GTEST_SKIP() << "No disk can be mounted here";
+    PlayTest game({.dataFolder = disk.Path() / "save"});
+    Hurry(game);
+    game.Set(SaveWithFirstBlocks(1, 5));
+    game.Set({{"CoinAmount", Savings}});
+    SavedValues played;
+    for (int launch = 0; launch < 3; ++launch) {
+        SCOPED_TRACE(launch);
+        game.Launch();
+        game.Play(1min);
+        EXPECT_EQ(Problems(game), 0);
+        played = game.Keys();
+        game.Kill();
+        EXPECT_EQ(game.Keys(), played);
+    }
+    EXPECT_LT(IntOf(played, "CoinAmount"), Savings) << "nothing was bought";
+}
+
+TEST(HostileDisk, SavingThatKeepsFailingIsToldOnceInTheGamesWords) {
+    PlayTest game = OpenRestaurant(SaveWithFirstBlocks(1, 5), {{"CoinAmount", Savings}});
+    game.Quit();
+    const auto told = [&] { return Reads(game, game::PlayerPrefsManager::SavingFailsNotice); };
+    {
+        const FullDisk full;
+        game.Launch();
+        EXPECT_FALSE(game.PlayUntil(told, 2s)) << "told at the first failure";
+        EXPECT_TRUE(game.PlayUntil(told, 1min)) << "never told";
+        // The notice fades, and the game keeps trying without saying it again.
+        EXPECT_TRUE(game.PlayUntil([&] { return !told(); }, 10s));
+        EXPECT_FALSE(game.PlayUntil(told, 20s)) << "told again";
+    }
+    game.Frames();
     const SavedValues played = game.Keys();
     game.Kill();
     EXPECT_EQ(game.Keys(), played);
