@@ -20,19 +20,18 @@ std::string Figures(Vec2 gaps) {
     return fmt::format("{} across, {} along", apart(gaps.x), apart(gaps.y));
 }
 
-/// Each restaurant opened with nothing built: every place of its file is in the scene, shown or not.
 class PlacesOfTheFile : public testing::TestWithParam<int> {
 protected:
     const content::RestaurantPlan& plan = PlanOf(GetParam());
-    PlayTest game = OpenRestaurant(GetParam());
 };
 INSTANTIATE_TEST_SUITE_P(Restaurants, PlacesOfTheFile, testing::Range(1, 5), testing::PrintToStringParamName());
 
 TEST_P(PlacesOfTheFile, LieOutOfTheBodysReachOfEachOther) {
+    const std::vector<Place> places = LayoutOf(GetParam()).places;
     // The floor that the body covers on the screen, which takes the player onto whatever it touches.
+    const PlayTest game = OpenRestaurant(GetParam());
     const auto player = CharacterMovement::Instance()->Owner();
     const Vec3 reach = player->FindChild("BackStack")->Get<BoxCollider>()->WorldBounds().Size();
-    const std::vector<Place> places = PlacesOf(plan);
     ASSERT_GT(places.size(), plan.blocks.size());
 
     std::string crowded;
@@ -51,8 +50,7 @@ TEST_P(PlacesOfTheFile, LieOutOfTheBodysReachOfEachOther) {
 }
 
 TEST_P(PlacesOfTheFile, LieOnOpenFloor) {
-    const std::vector<Place> places = PlacesOf(plan);
-    const std::vector<Place> solids = SolidsOf(plan);
+    const auto [places, solids] = LayoutOf(GetParam());
 
     std::string covered;
     for (const Place& place : places) {

@@ -15,17 +15,25 @@ std::string CounterText(PlayTest& game) { return game.Find<Text>("LostObjects")-
 
 TEST(FindsPlay, ALostObjectFliesIntoTheCounterAndCountsOnce) {
     PlayTest game = OpenRestaurant(SaveUpTo(1, {"BurgerZone2"}));
-    ASSERT_TRUE(IsShown("LostObjects"));
-    EXPECT_EQ(CounterText(game), "0");
+    // Nothing has been found yet, so there is no count to show.
+    game.Wait(3s);
+    EXPECT_FALSE(IsShown("LostObjects"));
 
     for (const auto& [find, count] :
          {std::pair{"BurgerLostObject1", 1}, {"BurgerLostObject1", 1}, {"BurgerLostObject2", 2}}) {
         game.Walk(game.Find(find)->Position());
+        EXPECT_TRUE(IsShown("LostObjects")) << "the find flies to a counter that is not there";
         game.Wait(1s);
         EXPECT_FALSE(IsShown(std::string(find) + "Find"));
         EXPECT_EQ(GameManager::Instance()->LostObjectCount(), count) << find;
         EXPECT_EQ(CounterText(game), std::to_string(count));
     }
+
+    // Once anything has been found, the counter is there from the start of every later visit.
+    Loader::Instance()->LoadArea(RestaurantName::Restaurant1);
+    ASSERT_TRUE(game.RunUntil([] { return IsShown("BurgerLostObject1Find"); }, 10s));
+    game.Frames();
+    EXPECT_TRUE(IsShown("LostObjects"));
 }
 
 TEST(FindsPlay, ARewardBoxOpensItsSkinPanelOncePerSceneLoad) {

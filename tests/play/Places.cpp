@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UIRect.h"
+#include "play/Restaurant.h"
 #include "restaurant/building/Block.h"
 #include "restaurant/building/RewardPosition.h"
 #include "restaurant/service/LostObject.h"
@@ -173,6 +174,29 @@ std::vector<Place> SolidsOf(const content::RestaurantPlan& plan) {
         }
     }
     return solids;
+}
+
+Layout LayoutOf(int restaurant) {
+    const content::RestaurantPlan& plan = PlanOf(restaurant);
+    Layout layout;
+    const auto keep = [](std::vector<Place>& into, std::vector<Place> from, auto wanted) {
+        for (Place& one : from) {
+            one.object = {};
+            if (wanted(one)) into.push_back(std::move(one));
+        }
+    };
+    {
+        // What is built grows from nothing, so the spots and what stands in their way are taken before.
+        const PlayTest bare = OpenRestaurant(restaurant);
+        keep(layout.places, PlacesOf(plan), [](const Place& one) { return one.isSpot; });
+        keep(layout.solids, SolidsOf(plan), [](const Place& one) { return !one.piece || one.isSpot; });
+    }
+    std::vector<std::string> names;
+    for (const content::Piece& block : plan.blocks) names.push_back(block.name);
+    const PlayTest built = OpenRestaurant(SaveUpTo(restaurant, names));
+    keep(layout.places, PlacesOf(plan), [](const Place& one) { return !one.isSpot; });
+    keep(layout.solids, SolidsOf(plan), [](const Place& one) { return one.piece && !one.isSpot; });
+    return layout;
 }
 
 bool MayMeet(const content::RestaurantPlan& plan, const Place& one, const Place& other) {

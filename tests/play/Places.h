@@ -30,6 +30,15 @@ std::vector<Place> PlacesOf(const content::RestaurantPlan& plan);
 /// belongs to none.
 std::vector<Place> SolidsOf(const content::RestaurantPlan& plan);
 
+struct Layout {
+    std::vector<Place> places;
+    std::vector<Place> solids;
+};
+
+/// The places and solids of a restaurant, each at its full size: the build spots and fences as they are before
+/// anything is built, and the rest as it stands once everything is. Launches the restaurant twice.
+Layout LayoutOf(int restaurant);
+
 /// Whether both can be on the floor at once: a block's build spot is gone once it is built, and whatever needs the
 /// block comes only then.
 bool MayMeet(const content::RestaurantPlan& plan, const Place& one, const Place& other);

@@ -95,7 +95,7 @@ Sprite FurnitureIcon(const std::string& name, Template model) {
 
 Ref<Builder> AddBuildSpot(Ref<Block> block, const SpotStyle& style, int cost, Payment payment) {
     const Ref<Object> spot = block->builder = block->Owner()->AddChild("BuildSpot");
-    AddSensor(spot, Vec2(style.width - 0.4f), Layer::BackStack);
+    AddSensor(spot, Vec2(style.width - PadSensorInset), Layer::BackStack);
 
     const Ref<Object> decal = AddFloorDecal(spot, "Decal", AxisY * DecalHeight, Vec2(DecalSize));
     decal->SetLocalScale(decal->LocalScale() * (style.width * 100 / DecalSize));

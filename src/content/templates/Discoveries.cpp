@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/storage/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widgets.h"
 #include "player/ZoomManager.h"
@@ -49,7 +50,25 @@ void SpinAboutY(Ref<Object> object, float degreesPerSecond, bool enabled = true)
     rotator->SetEnabled(enabled);
 }
 
-/// Sends a picture of a find up into the HUD's counter as the find itself vanishes from the floor.
+/// Set once the player has found anything, after which the HUD's counter is shown from the start.
+constexpr char FoundKey[] = "LostObjectFound";
+
+/// The HUD's pill that holds the counter.
+Ref<Object> CounterBox() {
+    const auto hud = UIManager::Instance();
+    const Ref<Object> counter = hud ? OwnerOf(hud->lostObjectText) : Ref<Object>();
+    return counter ? counter->Parent() : Ref<Object>();
+}
+
+/// Shows the counter at the start of a restaurant that has something to find, once anything has been found.
+class CounterOnceFound final : public Component {
+    void OnStart() override {
+        if (Prefs::GetInt(FoundKey) != 0) SetShown(CounterBox(), true);
+    }
+};
+
+/// Sends a picture of a find up into the HUD's counter as the find itself vanishes from the floor. The first find
+/// brings the counter out.
 class FliesToCounter final : public Component {
 public:
     Sprite picture;
@@ -60,6 +79,8 @@ private:
         const auto hud = UIManager::Instance();
         const auto camera = Camera::Main();
         if (!other->HasTag(Tags::Player) || std::exchange(sent, true) || !hud || !camera) return;
+        SetShown(CounterBox(), true);
+        Prefs::SetInt(FoundKey, 1);
         const Ref<Object> counter = OwnerOf(hud->lostObjectText);
         if (!counter || !counter->ActiveInHierarchy()) return;
 
@@ -148,8 +169,8 @@ void BuildLostObject(Site& site, const Piece& piece, Ref<Object> object) {
     SpinAboutY(found, 720, false);
     found->Add<LostObject>();
 
-    // The counter is shown only where there is something to find.
-    SetShown(OwnerOf(site.hud->lostObjectText)->Parent(), true);
+    // The counter is shown only where there is something to find, and only once something has been found.
+    object->Add<CounterOnceFound>();
 }
 
 void BuildRewardBox(Site& site, const Piece& piece, Ref<Object> object) {

@@ -25,6 +25,10 @@ inline constexpr Layers Robot = 1 << 13;
 inline constexpr Layers Swimmer = 1 << 14;
 }  // namespace Layer
 
+/// How much narrower a pad's trigger is than its drawn square, so that the body drawn over its edge is felt a little
+/// inside it.
+inline constexpr float PadSensorInset = 0.4f;
+
 /// A trigger standing on the floor, `size` in x and z and taller than a person.
 Ref<BoxCollider> AddSensor(Ref<Object> object, Vec2 size, Layers meets, Vec3 offset = Vec3(0));
 /// Stops the player, and paths lead round it, also while it is hidden.

@@ -40,7 +40,7 @@ Ref<Object> AddPadDecal(Ref<Object> parent, Vec3 at, Sprite icon, Color color, f
 
 Ref<Object> AddPad(Ref<Object> parent, std::string name, Vec3 at, Sprite icon, Color color, float width) {
     const Ref<Object> pad = parent->AddChild(std::move(name), at);
-    AddSensor(pad, Vec2(width - 0.4f), Layer::BackStack);
+    AddSensor(pad, Vec2(width - PadSensorInset), Layer::BackStack);
     AddPadDecal(pad, Vec3(0), std::move(icon), color, width);
     return pad;
 }

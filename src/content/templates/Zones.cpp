@@ -164,11 +164,13 @@ void BuildFloorMachine(Site& site, const Piece& piece, Ref<Object> object) {
     const auto floor = object->Add<DustyFloorManager>();
     const Ref<Object> station = floor->washingMachineParent = object->AddChild("Station");
     station->Attach(MakeCleanBotDockModel());
-    floor->playerCollider =
-        AddSensor(station->AddChild(piece.name + "Pad"), Vec2(1.4f), Layer::BackStack | Layer::Robot);
+    // The sign is drawn as wide as that, and takes the body drawn over it as other pads do.
+    constexpr float SignWidth = 2.4f;
+    floor->playerCollider = AddSensor(station->AddChild(piece.name + "Pad"), Vec2(SignWidth - PadSensorInset),
+                                      Layer::BackStack | Layer::Robot);
     floor->playerCollider->alsoTells = object;
-    floor->PlayerPosSign = AddFloorDecal(station, "Sign", AxisY * 0.1f, Vec2(240));
-    AddDashedOutline(floor->PlayerPosSign, "Outline", {{}, Vec2(240)});
+    floor->PlayerPosSign = AddFloorDecal(station, "Sign", AxisY * 0.1f, Vec2(SignWidth * 100));
+    AddDashedOutline(floor->PlayerPosSign, "Outline", {{}, Vec2(SignWidth * 100)});
     floor->guideArrow = AddPointer(station, "FloorMachineGuide");
     floor->cleanVFX = AddEffect(site.player->Owner(), Effect::StarBurst, AxisY);
 
