@@ -82,19 +82,11 @@ private:
     std::map<std::string, const content::Piece*, std::less<>> pieceNamed;
 };
 
-/// What the body stands on, above the decal and its face.
+/// What the body stands on, above the decal and its face, or the robot dock's sign.
 Ref<Object> HolderOf(Ref<Object> outline) {
     Ref<Object> holder = outline->Parent();
-    while (holder->name == "Face" || holder->name == "Decal") holder = holder->Parent();
+    while (holder->name == "Face" || holder->name == "Decal" || holder->name == "Sign") holder = holder->Parent();
     return holder;
-}
-
-const content::Piece* Predecessor(const content::RestaurantPlan& plan, const content::Piece& block) {
-    if (!block.parent.empty()) return plan.FindBlock(block.parent);
-    const auto zone = std::ranges::find(plan.zones, block.name, &content::ZonePlan::firstBlock);
-    if (zone == plan.zones.end() || zone == plan.zones.begin()) return nullptr;
-    const auto opener = std::ranges::find(plan.blocks, zone - plan.zones.begin() + 1, &content::Piece::opens);
-    return opener != plan.blocks.end() ? &*opener : nullptr;
 }
 
 /// Whether the place is there only once that block is built.
@@ -115,6 +107,14 @@ bool Needs(const content::RestaurantPlan& plan, const Place& place, const std::s
 
 }  // namespace
 
+const content::Piece* Predecessor(const content::RestaurantPlan& plan, const content::Piece& block) {
+    if (!block.parent.empty()) return plan.FindBlock(block.parent);
+    const auto zone = std::ranges::find(plan.zones, block.name, &content::ZonePlan::firstBlock);
+    if (zone == plan.zones.end() || zone == plan.zones.begin()) return nullptr;
+    const auto opener = std::ranges::find(plan.blocks, zone - plan.zones.begin() + 1, &content::Piece::opens);
+    return opener != plan.blocks.end() ? &*opener : nullptr;
+}
+
 Bounds DrawnOutline(Ref<Object> spot) {
     const Ref<Object> outline = spot->name == "Outline" ? spot : spot->FindDescendant("Outline");
     const UIArea area = outline->Get<UIRect>()->Area();
@@ -132,6 +132,8 @@ std::vector<Place> PlacesOf(const content::RestaurantPlan& plan) {
     for (const auto& rect : Scenes::FindAll<UIRect>(Hidden::Include)) {
         if (rect->Owner()->name != "Outline") continue;
         const Ref<Object> holder = HolderOf(rect->Owner());
+        // The courier's spot is drawn for the courier alone.
+        if (finder.PieceOf(holder).first && finder.PieceOf(holder).first->kind == "deliverySpot") continue;
         finder.Add(places, holder, holder->name, DrawnOutline(rect->Owner()));
     }
     for (const auto& find : Scenes::FindAll<LostObject>(Hidden::Include)) {
@@ -161,7 +163,8 @@ std::vector<Place> SolidsOf(const content::RestaurantPlan& plan) {
     std::vector<Place> solids;
     for (const auto& box : Scenes::FindAll<BoxCollider>(Hidden::Include)) {
         // The wrecks of a first visit are cleared before any place of their zone appears.
-        if (box->isTrigger || !(box->layer & content::Layer::Solid) || box->Owner()->name == "Wreck") continue;
+        if (box->isTrigger || !(box->layer & content::Layer::Solid) || box->navRole == NavRole::Ground) continue;
+        if (box->Owner()->name == "Wreck") continue;
         finder.Add(solids, box->Owner(), box->Owner()->name, OnTheFloor(box->WorldBounds()));
         // A fence across a gate stands until the zone's block is built, as that block's spot does.
         Place& solid = solids.back();

@@ -39,6 +39,10 @@ struct Layout {
 /// anything is built, and the rest as it stands once everything is. Launches the restaurant twice.
 Layout LayoutOf(int restaurant);
 
+/// What must be built before this block's spot can appear: its parent, or the block that opens its zone; null for the
+/// restaurant's first.
+const content::Piece* Predecessor(const content::RestaurantPlan& plan, const content::Piece& block);
+
 /// Whether both can be on the floor at once: a block's build spot is gone once it is built, and whatever needs the
 /// block comes only then.
 bool MayMeet(const content::RestaurantPlan& plan, const Place& one, const Place& other);
