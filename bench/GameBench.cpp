@@ -1,11 +1,14 @@
 // The shipped game in its last restaurant, fully built and busy. docs/architecture.md has the budgets.
 // Launches and memory are only true of a fresh process, so scripts/measure runs each of these in one of its own.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <set>
 
+#include "BareFrame.h"
 #include "content/scenes/LoaderScene.h"
 #include "content/scenes/RestaurantScene.h"
 #include "core/GameManager.h"
@@ -13,6 +16,7 @@
 #include "engine/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "player/CharacterMovement.h"
 #include "playtest/Playtest.h"
 #include "restaurant/building/Block.h"
 #include "restaurant/building/BlockManager.h"
@@ -200,6 +204,97 @@ void GameDrawnFrame(benchmark::State& state) {
     FailOnExceptions(state, game);
 }
 BENCHMARK(GameDrawnFrame)->Iterations(FramesPerMinute)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+/// The wall's and the process's time of each frame, in milliseconds. The process's includes the driver's threads.
+struct Timings {
+    std::vector<double> wall;
+    std::vector<double> processor;
+    std::vector<double> thread;
+
+    template <class Work>
+    void Take(Work work) {
+        const auto processorNow = [] {
+            timespec now{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+            return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+        };
+        const auto threadNow = [] {
+            timespec now{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+        };
+        const double processorStart = processorNow(), threadStart = threadNow();
+        wall.push_back(Milliseconds(work));
+        processor.push_back(processorNow() - processorStart);
+        thread.push_back(threadNow() - threadStart);
+    }
+    static double Mean(const std::vector<double>& times) {
+        return std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    }
+    /// Of the slowest 1 %: the fastest of them.
+    static double Slowest(std::vector<double> times) {
+        std::ranges::sort(times);
+        return times[times.size() * 99 / 100];
+    }
+};
+
+/// The game and the bare libraries take turns of this many frames, so that both meet the same load on the machine.
+constexpr int TurnFrames = 30;
+constexpr int TurnsInAZone = 20;
+/// For the camera to follow the player to the middle of a zone.
+constexpr auto SettlingTime = 2s;
+
+/// Each restaurant with every block built and a guest at every table, with the player in the middle of each zone in
+/// turn. There the bare libraries draw as many triangles as the game does, at the same size and with the same samples.
+/// The counters compare the two: `times` for the mean, `p99Times` for the slowest 1 % and `cpuTimes` for the process's
+/// time, which the driver's threads spend.
+void GameDrawnRestaurant(benchmark::State& state) {
+    const OffscreenContext context;
+    Renderer renderer;
+    const RestaurantPlan plan = Plans().at(static_cast<size_t>(state.range() - 1));
+    Playtest game({.screenSize = ScreenSize});
+    FinishRestaurant(game, plan);
+    game.Set({{"CBPur", 1}});
+    game.Launch();
+    Timings drawn, bare;
+    double triangles = 0;
+    int mostDrawCalls = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const ZonePlan& zone : plan.zones) {
+            CharacterMovement::Instance()->Owner()->SetPosition(zone.area.Center());
+            game.Wait(SettlingTime);
+            double seen = 0;
+            for (int frame = 0; frame < TurnFrames; ++frame) seen += DrawNextFrame(game, renderer).triangles;
+            const bare::Frame baseline(static_cast<int>(seen / TurnFrames), ScreenSize.x, ScreenSize.y);
+            for (int turn = 0; turn < TurnsInAZone; ++turn) {
+                for (int frame = 0; frame < TurnFrames; ++frame) {
+                    drawn.Take([&] {
+                        const RenderStats stats = DrawNextFrame(game, renderer);
+                        triangles += stats.triangles;
+                        mostDrawCalls = std::max(mostDrawCalls, stats.drawCalls);
+                    });
+                }
+                for (int frame = 0; frame < TurnFrames; ++frame) bare.Take([&] { baseline.Draw(); });
+            }
+        }
+    }
+    const double mean = Timings::Mean(drawn.wall), slowest = Timings::Slowest(drawn.wall);
+    state.SetIterationTime(mean / 1000);
+    state.counters["p99Ms"] = slowest;
+    state.counters["bareMs"] = Timings::Mean(bare.wall);
+    state.counters["bareP99Ms"] = Timings::Slowest(bare.wall);
+    state.counters["times"] = mean / Timings::Mean(bare.wall);
+    state.counters["p99Times"] = slowest / Timings::Slowest(bare.wall);
+    state.counters["gameMainMs"] = Timings::Mean(drawn.thread);
+    state.counters["bareMainMs"] = Timings::Mean(bare.thread);
+    state.counters["gameCpuMs"] = Timings::Mean(drawn.processor);
+    state.counters["bareCpuMs"] = Timings::Mean(bare.processor);
+    state.counters["cpuTimes"] = Timings::Mean(drawn.processor) / Timings::Mean(bare.processor);
+    state.counters["triangles"] = triangles / static_cast<double>(drawn.wall.size());
+    state.counters["mostDrawCalls"] = mostDrawCalls;
+    FailOnExceptions(state, game);
+}
+BENCHMARK(GameDrawnRestaurant)->DenseRange(1, 4)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// From nothing, not even a GL context, to the restaurant's first picture.
 void GameLaunch(benchmark::State& state) {
