@@ -22,6 +22,8 @@ Ref<Object> MakeIncomeEffect(std::string name, Sprite icon, Color color, Color o
     const auto root = Object::Create(std::move(name));
     const auto board = ui::AddBillboard(root, "Board", Vec3(0), {360, 80});
     board->SetLocalScale(board->LocalScale() * 0.75f);
+    // Coins fly up from one place by the dozen, and are gone before anybody reads round them.
+    board->Get<Canvas>()->sharing = Canvas::Sharing::Ignores;
     board->Add<FanOut>();
     ui::AddIcon(board, "Icon", {{-66, 0}, Vec2(62)}, std::move(icon));
     const auto amount = ui::AddCaption(board, "Amount", {{88, 0}, {240, 70}}, "");

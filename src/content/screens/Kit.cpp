@@ -220,6 +220,7 @@ Ref<Object> AddBillboard(Ref<Object> parent, std::string name, Vec3 at, Vec2 siz
     canvas->facesCamera = true;
     canvas->onTop = true;
     canvas->keepsOnScreen = true;
+    canvas->sharing = Canvas::Sharing::GivesWay;
     return canvas->Owner();
 }
 

@@ -114,7 +114,7 @@ ButtonParts AddPlainCloseButton(const PanelParts& panel);
 // In the world, 100 canvas units are one unit of the floor: the canvas objects below have the scale 0.01, so to pop
 // one, scale its parent or a child.
 
-/// A world canvas that faces the camera, over the meshes.
+/// A world canvas that faces the camera, over the meshes, kept whole on the screen and stepping aside of the others.
 Ref<Object> AddBillboard(Ref<Object> parent, std::string name, Vec3 at, Vec2 size);
 /// A world canvas lying on the floor, upright for the camera whatever its parent's yaw so far.
 Ref<Object> AddFloorDecal(Ref<Object> parent, std::string name, Vec3 at, Vec2 size);

@@ -53,6 +53,8 @@ UpgradeMenuParts AddUpgradeMenu(Ref<Object> parent, Vec3 padAt, const std::vecto
     const Vec2 size{RowSize.x + 2 * Margin, pitch * static_cast<float>(tracks.size()) + Margin};
     menu.ui = AddBillboard(parent, "UpgradeMenu", padAt + AxisY * MenuHeight, size);
     menu.ui->SetActive(false);
+    // It opens over the pad where the player stands, and what is touched must not move.
+    menu.ui->Get<Canvas>()->sharing = Canvas::Sharing::Holds;
     AddPlate(menu.ui, "Rim", {{0, size.y / 2}, size + Margin}, Orange);
     const auto card = AddPlate(menu.ui, "Card", {{0, size.y / 2}, size}, Cream);
     // It closes when the player walks off the pad, which a drag that begins on it may do.

@@ -52,9 +52,9 @@ Vec2 ClearShift(const UIArea& area, const UIArea& room, const std::vector<UIArea
     return best.value_or(tried.front());
 }
 
-/// The least shift of the canvas's picture, in pixels, that keeps it whole on the screen and clear of `keepOut`.
-Vec2 OnScreenShift(const CanvasView& view, const std::vector<UIArea>& keepOut) {
-    // What hangs from the canvas may reach beyond its rectangle, but not what hangs from that.
+/// The screen rectangle that the canvas's picture covers: its own and that of what hangs from it, though not what hangs
+/// from that. Nothing when any of it lies behind the camera.
+std::optional<UIArea> SeenArea(const CanvasView& view) {
     const Object& canvas = *view.canvas->Owner();
     UIArea seen{Vec2(INFINITY), Vec2(-INFINITY)};
     const auto see = [&](const Object& part) {
@@ -67,14 +67,27 @@ Vec2 OnScreenShift(const CanvasView& view, const std::vector<UIArea>& keepOut) {
         }
         return true;
     };
-    if (!see(canvas)) return Vec2(0);
+    if (!see(canvas)) return std::nullopt;
     for (const auto& child : canvas.RawChildren()) {
-        if (child->ActiveSelf() && Exactly<UIRect>(*child) && !see(*child)) return Vec2(0);
+        if (child->ActiveSelf() && Exactly<UIRect>(*child) && !see(*child)) return std::nullopt;
     }
+    return seen;
+}
+
+/// The least shift of the canvas's picture, in pixels, that keeps it whole on the screen and clear of `keepOut`.
+Vec2 OnScreenShift(const CanvasView& view, const std::vector<UIArea>& keepOut) {
+    const std::optional<UIArea> seen = SeenArea(view);
     const UIArea screen{Vec2(0), Vec2(Screen::Size())};
-    if (!Overlap(seen, screen)) return Vec2(0);
+    if (!seen || !Overlap(*seen, screen)) return Vec2(0);
     const float margin = Canvas::ScreenMargin * Canvas::ScreenScale();
-    return ClearShift(seen, {screen.min + margin, screen.max - margin}, keepOut);
+    return ClearShift(*seen, {screen.min + margin, screen.max - margin}, keepOut);
+}
+
+/// The object at the top of the scene that this one belongs to: a table, a counter, a guest, the player.
+const Object* PieceOf(const Object& object) {
+    const Object* piece = &object;
+    while (const Ref<Object> parent = piece->Parent()) piece = parent.OrNull();
+    return piece;
 }
 
 /// The main camera, as the world canvases need it.
@@ -133,6 +146,55 @@ private:
     Mat4 toClip;
 };
 
+/// The world canvases that the eye may see. Those that keep on the screen stand clear of its edges and of the HUD.
+/// Those that give way also stand clear of the others that do not ignore the rest, and of the floor's labels and pads
+/// that belong to other pieces: a guest's bubble leaves a price on the floor readable, and the counter's notice leaves
+/// the pad beside it free. Among them the one shown first keeps its place and the later ones step aside, so that
+/// nothing on the screen jumps when a bubble appears.
+std::vector<CanvasView> WorldViews(const Eye& eye) {
+    const std::vector<UIArea> hud = KeepClear::Areas();
+    const float gap = Canvas::ScreenMargin * Canvas::ScreenScale() / 2;
+    std::vector<CanvasView> views;
+    std::vector<size_t> givingWay;
+    std::vector<UIArea> placed;
+    struct OnTheFloor {
+        UIArea area;
+        const Object* piece;
+    };
+    std::vector<OnTheFloor> floor;
+    for (const Ref<Canvas>& canvas : UILayout::ShownCanvases()) {
+        if (canvas->space != Canvas::Space::World || !eye.MaySee(*canvas)) continue;
+        const bool keeps = canvas->facesCamera && canvas->keepsOnScreen;
+        if (keeps && canvas->sharing == Canvas::Sharing::GivesWay) {
+            givingWay.push_back(views.size());
+            views.push_back({canvas});
+            continue;
+        }
+        views.push_back(eye.View(canvas, hud));
+        const std::optional<UIArea> area = SeenArea(views.back());
+        if (!area) continue;
+        if (keeps && canvas->sharing == Canvas::Sharing::Holds) {
+            placed.push_back({area->min - gap, area->max + gap});
+        } else if (!canvas->facesCamera) {
+            floor.push_back({*area, PieceOf(*canvas->Owner())});
+        }
+    }
+    std::vector<UIArea> keepOut;
+    for (const size_t index : givingWay) {
+        const Ref<Canvas> canvas = views[index].canvas;
+        const Object* piece = PieceOf(*canvas->Owner());
+        keepOut = hud;
+        keepOut.insert(keepOut.end(), placed.begin(), placed.end());
+        for (const OnTheFloor& label : floor) {
+            if (label.piece != piece) keepOut.push_back(label.area);
+        }
+        views[index] = eye.View(canvas, keepOut);
+        if (const std::optional<UIArea> area = SeenArea(views[index]))
+            placed.push_back({area->min - gap, area->max + gap});
+    }
+    return views;
+}
+
 }  // namespace
 
 std::vector<CanvasView> CanvasView::InDrawOrder(Canvas::Space space) {
@@ -144,10 +206,7 @@ std::vector<CanvasView> CanvasView::InDrawOrder(Canvas::Space space) {
         std::ranges::stable_sort(views, {}, [](const CanvasView& view) { return view.canvas->order; });
     } else if (const Ref<Camera> camera = Camera::Main()) {
         const Eye eye(*camera);
-        const std::vector<UIArea> keepOut = KeepClear::Areas();
-        for (const Ref<Canvas>& canvas : UILayout::ShownCanvases()) {
-            if (canvas->space == space && eye.MaySee(*canvas)) views.push_back(eye.View(canvas, keepOut));
-        }
+        views = WorldViews(eye);
         std::ranges::stable_sort(views, {}, [&](const CanvasView& view) {
             return std::tuple(view.canvas->onTop, -eye.Depth(*view.canvas));
         });
@@ -159,7 +218,15 @@ CanvasView CanvasView::Around(const Object& object) {
     const Ref<Canvas> canvas = object.GetInParent<Canvas>();
     if (!canvas || canvas->space == Canvas::Space::Screen) return {canvas};
     const Ref<Camera> camera = Camera::Main();
-    return camera ? Eye(*camera).View(canvas, KeepClear::Areas()) : CanvasView{canvas, Mat4(1), Mat4(0)};
+    if (!camera) return {canvas, Mat4(1), Mat4(0)};
+    const Eye eye(*camera);
+    // Where one that keeps on the screen stands depends on where the others do.
+    if (canvas->facesCamera && canvas->keepsOnScreen && canvas->sharing == Canvas::Sharing::GivesWay) {
+        for (const CanvasView& view : WorldViews(eye)) {
+            if (view.canvas == canvas) return view;
+        }
+    }
+    return eye.View(canvas, KeepClear::Areas());
 }
 
 std::optional<Vec2> CanvasView::ToScreen(const Object& object, Vec2 localPoint) const {

@@ -86,6 +86,17 @@ public:
     /// A world canvas facing the camera that, whenever any of it would be seen, is drawn and touched where it is whole
     /// inside the screen and clear of every `KeepClear`, as near as may be to where it stands.
     bool keepsOnScreen = false;
+    /// How one that keeps on the screen shares it with the others that do.
+    enum class Sharing {
+        /// Stands where it is, and those that give way step round it: a menu that is touched.
+        Holds,
+        /// Also steps aside of the others, and of the world canvases of other pieces that are not turned to the
+        /// camera, such as what lies on the floor: the bubbles and signs that come and go.
+        GivesWay,
+        /// Neither steps aside nor is stepped round: an effect that is gone in a moment.
+        Ignores,
+    };
+    Sharing sharing = Sharing::Holds;
 
     /// Canvas units between the screen's edge, or a `KeepClear`, and a world canvas that keeps on the screen.
     static constexpr float ScreenMargin = 14;

@@ -117,6 +117,60 @@ TEST_F(Meshing, ALabelKeptOnTheScreenIsDrawnWhereItIsTouched) {
     EXPECT_TRUE(IsNear(view.ToScreen(*image->Owner(), area.max).value(), drawn.max, 0.5f));
 }
 
+/// Where a world canvas is drawn on the screen, as a finger finds it.
+UIArea SeenAt(const Ref<Object>& canvas) {
+    const CanvasView view = CanvasView::Around(*canvas);
+    const UIArea area = UILayout::AreaOf(&*canvas);
+    const Vec2 a = view.ToScreen(*canvas, area.min).value();
+    const Vec2 b = view.ToScreen(*canvas, area.max).value();
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+TEST_F(Meshing, LabelsKeptOnTheScreenStandClearOfEachOtherAndOfWhatOtherPiecesShowOnTheFloor) {
+    using enum Canvas::Sharing;
+    const auto label = [](Ref<Object> parent, Vec3 at, Canvas::Sharing sharing = GivesWay) {
+        const Ref<Object> canvas = WorldCanvas(at);
+        canvas->SetParent(parent);
+        canvas->Get<Canvas>()->facesCamera = true;
+        canvas->Get<Canvas>()->keepsOnScreen = true;
+        canvas->Get<Canvas>()->sharing = sharing;
+        AddStretched<Image>(canvas);
+        return canvas;
+    };
+    // Two labels in one place, and a table's price below them with the table's own sign over it.
+    constexpr Vec3 Below{0, -3, 10};
+    const Ref<Object> first = label({}, {0, 0, 10});
+    const Ref<Object> second = label({}, {0, 0, 10});
+    const Ref<Object> table = Spawn("Table");
+    const Ref<Object> price = WorldCanvas(Below);
+    price->SetParent(table);
+    AddStretched<Image>(price);
+    const Ref<Object> sign = label(table, Below);
+    mesher.Build();
+
+    // The first shown stands where it is, and a table's sign over its own price; the later ones step aside, and are
+    // drawn where they are touched.
+    EXPECT_TRUE(IsNear(SeenAt(first).Center(), Middle, 0.5f));
+    EXPECT_TRUE(IsNear(SeenAt(sign).Center(), SeenAt(price).Center(), 0.5f));
+    for (const auto& [a, b] : {std::pair(first, second), {second, sign}, {second, price}}) {
+        EXPECT_TRUE(SeenAt(a).Within(SeenAt(b)).IsEmpty()) << a->name << " over " << b->name;
+    }
+    for (const CanvasView& view : CanvasView::InDrawOrder(Canvas::Space::World)) {
+        EXPECT_EQ(view.facing, CanvasView::Around(*view.canvas->Owner()).facing);
+    }
+    // Nor does a label shown later move one that was there.
+    label({}, Below);
+    EXPECT_TRUE(IsNear(SeenAt(sign).Center(), SeenAt(price).Center(), 0.5f));
+    // An effect neither moves nor is moved round.
+    const Ref<Object> effect = label({}, {0, 0, 10}, Ignores);
+    EXPECT_TRUE(IsNear(SeenAt(effect).Center(), Middle, 0.5f));
+    EXPECT_TRUE(IsNear(SeenAt(first).Center(), Middle, 0.5f));
+    // But a menu that is touched stands where it opens.
+    const Ref<Object> menu = label({}, {0, 0, 10}, Holds);
+    EXPECT_TRUE(IsNear(SeenAt(menu).Center(), Middle, 0.5f));
+    EXPECT_TRUE(SeenAt(first).Within(SeenAt(menu)).IsEmpty());
+}
+
 TEST_F(Meshing, AFullAtlasStartsAfreshAndAStillFrameUploadsNothing) {
     AddWidget<Text>(canvas, {0, 600}, {400, 100})->text = "汉堡 🍔";
     const Ref<Image> image = AddWidget<Image>(canvas, Vec2(0), Vec2(0));
