@@ -110,15 +110,10 @@ const std::map<int, std::set<std::string>> KnownFaults{
      }},
     {2,
      {
-         "SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot/Decal/Face/CostBox and SeafoodQueue2 Counter/Notices",
          "SeafoodFoodMachine SeafoodFoodMachineBuilding/Progress and SeafoodTable5 BuildSpot/Decal/Face/CostBox",
          "SeafoodFoodMachine SeafoodFoodMachineBuilding/Progress over SeafoodTable5 BuildSpot",
-         "SeafoodOrderTable2 Building/OrderBubble over SeafoodProducer2 BuildSpot",
          "SeafoodQueue1 Counter/Notices over SeafoodFoodMachine BuildSpot",
          "SeafoodQueue1 Counter/Notices over SeafoodFoodMachine UpgradePad",
-         "SeafoodQueue2 Counter/Notices over SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot",
-         "SeafoodQueue2 Counter/Notices over SeafoodVipTable1 Building/Vip/UpgradePad",
-         "SeafoodTable9 Building/Top/DirtySign over SeafoodVipTable2 Building/Vip/UpgradePad",
      }},
     {3,
      {

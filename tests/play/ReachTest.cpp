@@ -245,6 +245,8 @@ void WalkOntoEach(PlayTest& game, const content::RestaurantPlan& plan, const std
             return Vec3(edge - side.from.x * ToesShortOfTheOutline, 0, front);
         };
         bool tried = false;
+        // A side whose way is clear, though the place may have gone before the body came that way.
+        bool open = false;
         std::string blocked;
         for (const Side& side : {Side{"front", -AxisZ}, Side{"left", -AxisX}, Side{"right", AxisX}}) {
             // A find flies away once it is felt.
@@ -255,6 +257,7 @@ void WalkOntoEach(PlayTest& game, const content::RestaurantPlan& plan, const std
                 blocked += fmt::format(" {} from the {};", obstacle, side.name);
                 continue;
             }
+            open = true;
             // Some places come and go, such as the spot that raises an assistant while it rests at its post.
             const auto shown = [&] { return sensor && sensor->ActiveAndEnabled(); };
             if (!game.RunUntil(shown, 30s)) break;
@@ -284,9 +287,10 @@ void WalkOntoEach(PlayTest& game, const content::RestaurantPlan& plan, const std
                 game.Key(Key::Down, 1s);
             }
         }
-        if (!tried && !blocked.empty())
+        if (!tried && !open && !blocked.empty())
             faults.push_back(place.name + " has no open side to walk onto it from:" + blocked);
-        if (!tried && blocked.empty()) unseen.push_back(place.name);
+        else if (!tried)
+            unseen.push_back(place.name);
     }
     backFeels->SetEnabled(false);
     frontFeels->SetEnabled(false);
