@@ -93,22 +93,11 @@ std::optional<UIArea> OutlineArea(const Place& place) {
 const std::map<int, std::set<std::string>> KnownFaults{
     {2,
      {
-         "SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot/Decal/Face/CostBox and SeafoodQueue2 Counter/Notices",
          "SeafoodFoodMachine BuildSpot/Decal/Face/CostBox and SeafoodQueue1 Counter/Notices",
          "SeafoodFoodMachine SeafoodFoodMachineBuilding/Progress and SeafoodTable5 BuildSpot/Decal/Face/CostBox",
          "SeafoodFoodMachine SeafoodFoodMachineBuilding/Progress over SeafoodTable5 BuildSpot",
-         "SeafoodOrderTable2 Building/OrderBubble over SeafoodProducer2 BuildSpot",
          "SeafoodQueue1 Counter/Notices over SeafoodFoodMachine BuildSpot",
          "SeafoodQueue1 Counter/Notices over SeafoodFoodMachine UpgradePad",
-         "SeafoodQueue2 Counter/Notices over SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot",
-         "SeafoodQueue2 Counter/Notices over SeafoodVipTable1 Building/Vip/UpgradePad",
-         "SeafoodTable9 Building/Top/DirtySign over SeafoodVipTable2 Building/Vip/UpgradePad",
-         "the full hands' sign of a player on SeafoodAssistant1 SeafoodAssistant1LevelUp/BuildSpot and SeafoodTable3 "
-         "BuildSpot/Decal/Face/CostBox",
-         "the full hands' sign of a player on SeafoodAssistant1 SeafoodAssistant1LevelUp/BuildSpot over SeafoodTable3 "
-         "BuildSpot",
-         "the full hands' sign of a player on SeafoodAssistant4 SeafoodAssistant4LevelUp/BuildSpot over "
-         "SeafoodOrderTable2 Building/Dish",
      }},
     {3,
      {
