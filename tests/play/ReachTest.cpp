@@ -124,12 +124,16 @@ private:
     void OnTriggerEnter(Ref<Collider> other) override { felt = felt || other == watched; }
 };
 
-/// The trigger by which a place feels the body: on the object that it is drawn under, or just below.
+/// The trigger by which a place feels the body: on the object that it is drawn under, or just below. A dish takes
+/// what the player carries in front, so it feels the front stack, which covers the same floor as the body.
 Ref<BoxCollider> SensorOf(Ref<Object> holder) {
+    Ref<BoxCollider> carried;
     for (const auto& box : holder->GetAllInChildren<BoxCollider>(Hidden::Include)) {
-        if (box->isTrigger && (box->meets & content::Layer::BackStack)) return box;
+        if (!box->isTrigger) continue;
+        if (box->meets & content::Layer::BackStack) return box;
+        if (!carried && (box->meets & content::Layer::FrontStack)) carried = box;
     }
-    return {};
+    return carried;
 }
 
 /// The ways onto a place, each a straight run-up of some steps that ends with the feet just in front of it.
@@ -210,8 +214,11 @@ void WalkOntoEach(PlayTest& game, const content::RestaurantPlan& plan, const std
         const bool stands = solid.object->ActiveInHierarchy() && solid.outline.Size() != Vec3(0);
         if (stands) solids.push_back(std::move(solid));
     }
-    const Ref<BoxCollider> feeler = CharacterMovement::Instance()->Owner()->FindChild("BackStack")->Get<BoxCollider>();
-    const auto feels = feeler->Owner()->Add<Feels>();
+    const Ref<Object> player = CharacterMovement::Instance()->Owner();
+    const Ref<BoxCollider> back = player->FindChild("BackStack")->Get<BoxCollider>();
+    const Ref<BoxCollider> front = player->FindChild("FrontStack")->Get<BoxCollider>();
+    const auto backFeels = back->Owner()->Add<Feels>();
+    const auto frontFeels = front->Owner()->Add<Feels>();
     for (const Place& place : places) {
         // A find that the way to another place passed over has flown away already; some places come a while later.
         if (!game.RunUntil([&] { return place.object && place.object->ActiveInHierarchy(); }, 10s)) {
@@ -219,6 +226,9 @@ void WalkOntoEach(PlayTest& game, const content::RestaurantPlan& plan, const std
             continue;
         }
         const Ref<BoxCollider> sensor = SensorOf(place.object);
+        const bool byTheBack = sensor && (sensor->meets & content::Layer::BackStack);
+        const Ref<BoxCollider> feeler = byTheBack ? back : front;
+        const Ref<Feels> feels = byTheBack ? backFeels : frontFeels;
         feels->watched = sensor;
         if (!sensor) {
             // A showcase is only looked at, and a reward spot is felt through the pickup that appears on it.
@@ -235,6 +245,8 @@ void WalkOntoEach(PlayTest& game, const content::RestaurantPlan& plan, const std
             return Vec3(edge - side.from.x * ToesShortOfTheOutline, 0, front);
         };
         bool tried = false;
+        // A side whose way is clear, though the place may have gone before the body came that way.
+        bool open = false;
         std::string blocked;
         for (const Side& side : {Side{"front", -AxisZ}, Side{"left", -AxisX}, Side{"right", AxisX}}) {
             // A find flies away once it is felt.
@@ -245,6 +257,7 @@ void WalkOntoEach(PlayTest& game, const content::RestaurantPlan& plan, const std
                 blocked += fmt::format(" {} from the {};", obstacle, side.name);
                 continue;
             }
+            open = true;
             // Some places come and go, such as the spot that raises an assistant while it rests at its post.
             const auto shown = [&] { return sensor && sensor->ActiveAndEnabled(); };
             if (!game.RunUntil(shown, 30s)) break;
@@ -274,11 +287,13 @@ void WalkOntoEach(PlayTest& game, const content::RestaurantPlan& plan, const std
                 game.Key(Key::Down, 1s);
             }
         }
-        if (!tried && !blocked.empty())
+        if (!tried && !open && !blocked.empty())
             faults.push_back(place.name + " has no open side to walk onto it from:" + blocked);
-        if (!tried && blocked.empty()) unseen.push_back(place.name);
+        else if (!tried)
+            unseen.push_back(place.name);
     }
-    feels->SetEnabled(false);
+    backFeels->SetEnabled(false);
+    frontFeels->SetEnabled(false);
 }
 
 /// How many blocks must be built before this one's spot can appear.

@@ -76,7 +76,8 @@ void BuildTaxiStop(Site& site, const Piece& piece, Ref<Object> object) {
     const Ref<Object> stop = object->AddChild("Stop");
     ShowOnceBuilt(site, piece.parent, stop);
     AddPad(stop, piece.name + "Pad", Vec3(0), Sticker("🗺"), Gold, 2)->Add<TaxiStationCollider>();
-    stop->Attach(MakeTaxiSignModel(), {1.6f, 0, -0.6f});
+    // Beside the pad's middle, clear of the way onto it from that side; its pole is as solid as it looks.
+    AddObstacle(stop->Attach(MakeTaxiSignModel(), {1.6f, 0, 0.2f}), Vec2(0.6f));
     stop->Attach(MakeTaxiModel(), AxisZ * -3.0f, 90);
 }
 
