@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <map>
-#include <set>
 
 #include "engine/Application.h"
 #include "engine/render/Camera.h"
@@ -90,50 +88,17 @@ private:
     Vec3 scale{1};
 };
 
+/// Whether what the place draws over the world steps aside of the rest.
+bool GivesWay(const Place& place) {
+    const Ref<Canvas> canvas =
+        place.object->Get<Canvas>() ? place.object->Get<Canvas>() : place.object->GetInParent<Canvas>();
+    return canvas && canvas->facesCamera && canvas->keepsOnScreen && canvas->sharing == Canvas::Sharing::GivesWay;
+}
+
 /// Where a place's dashed outline is drawn on the screen; a reward spot's is that of the pickup that appears on it.
 std::optional<UIArea> OutlineArea(const Place& place) {
     return OutlineOnScreen(place.object->FindDescendant("Outline") ? DrawnOutline(place.object) : place.outline);
 }
-
-/// Faults of the restaurants' own files that their layouts still have to mend, each as the check names it. Each is
-/// told on every run, and one that is mended must leave this list.
-const std::set<std::string> SeafoodFaults{
-    "SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot CostBox and SeafoodQueue2 Notices",
-    "SeafoodFoodMachine BuildSpot CostBox and SeafoodQueue1 Notices",
-    "SeafoodFoodMachine Progress and SeafoodTable5 BuildSpot CostBox",
-    "SeafoodFoodMachine Progress over SeafoodTable5 BuildSpot",
-    "SeafoodOrderTable2 OrderBubble over SeafoodProducer2 BuildSpot",
-    "SeafoodQueue1 Notices over SeafoodFoodMachine BuildSpot",
-    "SeafoodQueue1 Notices over SeafoodFoodMachine UpgradePad",
-    "SeafoodQueue2 Notices over SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot",
-    "SeafoodQueue2 Notices over SeafoodVipTable1 Building/Vip/UpgradePad",
-    "SeafoodTable9 DirtySign over SeafoodVipTable2 Building/Vip/UpgradePad",
-    "full hands on SeafoodAssistant1 SeafoodAssistant1LevelUp/BuildSpot and SeafoodTable3 BuildSpot CostBox",
-    "full hands on SeafoodAssistant1 SeafoodAssistant1LevelUp/BuildSpot over SeafoodTable3 BuildSpot",
-    "full hands on SeafoodAssistant4 SeafoodAssistant4LevelUp/BuildSpot over SeafoodOrderTable2 Building/Dish",
-    "talk 0 back in SeafoodQueue1 and SeafoodFoodMachine BuildSpot CostBox",
-};
-const std::set<std::string> PizzaFaults{
-    "PizzaGift3 Sign and PizzaTable4 BuildSpot CostBox",
-    "PizzaGift3 Sign over PizzaTable4 BuildSpot",
-    "full hands on PizzaAssistant1 PizzaAssistant1LevelUp/BuildSpot over PizzaGift3 Offer/PizzaGift3Pad",
-    "full hands on PizzaAssistant2 PizzaAssistant2LevelUp/BuildSpot over PizzaTable3 BuildSpot",
-    "full hands on PizzaBin2 BuildSpot over PizzaVipTable2 Building/Vip/UpgradePad",
-    "full hands on PizzaGift3 Offer/PizzaGift3Pad over PizzaTable4 BuildSpot",
-    "full hands on PizzaTips Pile over PizzaAssistant1 BuildSpot",
-};
-const std::set<std::string> CoffeeFaults{
-    "CoffeeAssistant2 BuildSpot CostBox and CoffeeFoodMachine Progress",
-    "CoffeeAssistant2 CoffeeAssistant2LevelUp/BuildSpot CostBox and CoffeeFoodMachine Progress",
-    "CoffeeDeliveryTable Progress over CoffeeTips Pile",
-    "CoffeeFoodMachine BuildSpot CostBox and CoffeeQueue1 Notices",
-    "CoffeeFoodMachine Progress over CoffeeAssistant2 BuildSpot",
-    "CoffeeFoodMachine Progress over CoffeeAssistant2 CoffeeAssistant2LevelUp/BuildSpot",
-    "CoffeeQueue1 Notices over CoffeeFoodMachine BuildSpot",
-    "CoffeeQueue1 Notices over CoffeeFoodMachine UpgradePad",
-    "full hands on CoffeeFoodMachine UpgradePad over CoffeeUpgradeStation Desk/CoffeeUpgradeStationPad",
-};
-const std::map<int, std::set<std::string>> KnownFaults{{2, SeafoodFaults}, {3, PizzaFaults}, {4, CoffeeFaults}};
 
 /// The labels and outlines of a restaurant that is built out, looked at from where the player may stand. The spots of
 /// what is built stay in the scene, hidden, where they were.
@@ -180,6 +145,7 @@ public:
     /// A guest who waits too long in a queue says so over its head, anywhere along the line.
     void CompareTheQueuesTalk(Ref<Customer> guest) {
         const Place talk{"Speech", nullptr, false, {}, guest->reactBox->Owner()};
+        if (GivesWay(talk)) return;
         for (const content::Piece& piece : plan.fixtures) {
             if (piece.kind != "queue") continue;
             const Place queue{piece.name, &piece, false, {}, Scenes::Find(piece.name, Hidden::Include)};
@@ -215,6 +181,7 @@ private:
         const Vec3 middle = stoodOn.outline.Center();
         player->SetPosition(Vec3(middle.x, player->Position().y, middle.z));
         const Place sign{"FullMarker", nullptr, false, {}, player->FindDescendant("FullMarker")};
+        if (GivesWay(sign)) return;
         const std::optional<UIArea> full = Drawn(sign);
         const std::string whose = "full hands on " + stoodOn.name;
         for (const Place& label : labels) Check(stoodOn, full, label, Drawn(label), Pair(whose, " and ", label.name));
@@ -233,10 +200,12 @@ private:
         return area;
     }
 
-    /// Notes the pair if both are drawn, overlap, and may be there at once.
+    /// Notes the pair if both are drawn, overlap, and may be there at once. A bubble or sign that gives way steps aside
+    /// of what other pieces show whenever both are out, so that only what stands still can be at fault.
     void Check(const Place& owner, const std::optional<UIArea>& area, const Place& neighbour,
                const std::optional<UIArea>& neighbourArea, const std::string& pair) {
         if (!area || !neighbourArea || !Overlap(*area, *neighbourArea) || !MayMeet(plan, owner, neighbour)) return;
+        if (GivesWay(owner) || GivesWay(neighbour)) return;
         const Vec2 size = area->Within(*neighbourArea).Size();
         Vec2& worst = faults[pair];
         if (size.x * size.y > worst.x * worst.y) worst = size;
@@ -251,18 +220,10 @@ private:
     std::map<std::string, Vec2> faults;
 };
 
-/// What is not known among the faults, and what is known but no longer found; tells the known ones that remain.
-std::string UnknownFaults(const std::map<std::string, Vec2>& faults, const std::set<std::string>& known,
-                          const std::string& file) {
+/// Each pair, with its worst overlap.
+std::string Listed(const std::map<std::string, Vec2>& faults) {
     std::string listed;
-    std::string told;
-    for (const auto& [pair, worst] : faults) {
-        (known.contains(pair) ? told : listed) += fmt::format("\n  {}: {:.1f}x{:.1f} px", pair, worst.x, worst.y);
-    }
-    for (const std::string& pair : known) {
-        if (!faults.contains(pair)) listed += fmt::format("\n  {}: mended, so no longer a known fault", pair);
-    }
-    if (!told.empty()) std::cout << file << " still has to move these places apart:" << told << "\n";
+    for (const auto& [pair, worst] : faults) listed += fmt::format("\n  {}: {:.1f}x{:.1f} px", pair, worst.x, worst.y);
     return listed;
 }
 
@@ -288,10 +249,8 @@ TEST_P(PlaceLabels, KeepOffEachOtherAndOffOtherPlacesOutlinesAsThePlayerSeesThem
     survey.CompareThePlaces();
     survey.CompareTheQueuesTalk(guests.front());
 
-    const auto known = KnownFaults.find(restaurant);
-    const std::string unknown =
-        UnknownFaults(survey.Faults(), known != KnownFaults.end() ? known->second : std::set<std::string>(), plan.file);
-    EXPECT_EQ(unknown, "") << plan.file << ": these labels overlap on the screen, or lie over another place's outline:";
+    EXPECT_EQ(Listed(survey.Faults()), "")
+        << plan.file << ": these labels overlap on the screen, or lie over another place's outline:";
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, PlaceLabels, testing::Range(1, 5), testing::PrintToStringParamName());
