@@ -127,21 +127,6 @@ const std::map<int, std::set<std::string>> KnownFaults{
          "PizzaGift3 Offer/PizzaGift3Pad/Sign and PizzaTable4 BuildSpot/Decal/Face/CostBox",
          "PizzaGift3 Offer/PizzaGift3Pad/Sign over PizzaTable4 BuildSpot",
      }},
-    {4,
-     {
-         "CoffeeAssistant2 BuildSpot/Decal/Face/CostBox and CoffeeFoodMachine CoffeeFoodMachineBuilding/Progress",
-         "CoffeeAssistant2 CoffeeAssistant2LevelUp/BuildSpot/Decal/Face/CostBox and CoffeeQueue1 Counter/Notices",
-         "CoffeeAssistant3 CoffeeAssistant3LevelUp/BuildSpot/Decal/Face/CostBox and CoffeeTable7 "
-         "Building/Top/DirtySign",
-         "CoffeeDeliveryTable Building/Progress over CoffeeTips Pile",
-         "CoffeeFoodMachine BuildSpot/Decal/Face/CostBox and CoffeeQueue1 Counter/Notices",
-         "CoffeeFoodMachine CoffeeFoodMachineBuilding/Progress over CoffeeAssistant2 BuildSpot",
-         "CoffeeFoodMachine CoffeeFoodMachineBuilding/Progress over CoffeeAssistant2 CoffeeAssistant2LevelUp/BuildSpot",
-         "CoffeeQueue1 Counter/Notices over CoffeeAssistant2 CoffeeAssistant2LevelUp/BuildSpot",
-         "CoffeeQueue1 Counter/Notices over CoffeeFoodMachine BuildSpot",
-         "CoffeeQueue1 Counter/Notices over CoffeeFoodMachine UpgradePad",
-         "CoffeeTable7 Building/Top/DirtySign over CoffeeAssistant3 CoffeeAssistant3LevelUp/BuildSpot",
-     }},
 };
 
 class PlaceLabels : public testing::TestWithParam<int> {};
