@@ -91,26 +91,10 @@ std::optional<UIArea> OutlineArea(const Place& place) {
 /// Faults of the restaurants' own files that their layouts still have to mend, each as the check names it. Each is
 /// told on every run, and one that is mended must leave this list.
 const std::map<int, std::set<std::string>> KnownFaults{
-    {1,
-     {
-         "BurgerAssistant2 BuildSpot/Decal/Face/CostBox and BurgerQueue1 Counter/Notices",
-         "BurgerDeliveryTable Building/Progress over BurgerFloorMachine Station",
-         "BurgerQueue1 Counter/Notices over BurgerAssistant2 BuildSpot",
-         "BurgerQueue1 Counter/Notices over BurgerAssistant2 BurgerAssistant2LevelUp/BuildSpot",
-         "BurgerQueue1 Counter/Notices over BurgerUpgradeStation Desk/BurgerUpgradeStationPad",
-         "BurgerQueue2 Counter/Notices and BurgerSprayShelf BurgerSprayShelfUpgrade/BuildSpot/Decal/Face",
-         "BurgerQueue2 Counter/Notices and BurgerSprayShelf BurgerSprayShelfUpgrade/BuildSpot/Decal/Face/CostBox",
-         "BurgerQueue2 Counter/Notices over BurgerBarCleaner BuildSpot",
-         "BurgerQueue2 Counter/Notices over BurgerSprayShelf BurgerSprayShelfUpgrade/BuildSpot",
-         "BurgerRewardBox Present/BurgerRewardBoxGift/Sign over BurgerBarCleaner BuildSpot",
-         "BurgerSprayShelf Building/Progress and BurgerTable14 BuildSpot/Decal/Face/CostBox",
-         "BurgerSprayShelf Building/Progress over BurgerTable14 BuildSpot",
-         "BurgerTable3 Building/Top/DirtySign over BurgerZone2 BuildSpot",
-         "BurgerTable4 Building/Top/DirtySign over BurgerVipTable1 Building/Vip/UpgradePad",
-     }},
     {2,
      {
          "SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot/Decal/Face/CostBox and SeafoodQueue2 Counter/Notices",
+         "SeafoodFoodMachine BuildSpot/Decal/Face/CostBox and SeafoodQueue1 Counter/Notices",
          "SeafoodFoodMachine SeafoodFoodMachineBuilding/Progress and SeafoodTable5 BuildSpot/Decal/Face/CostBox",
          "SeafoodFoodMachine SeafoodFoodMachineBuilding/Progress over SeafoodTable5 BuildSpot",
          "SeafoodOrderTable2 Building/OrderBubble over SeafoodProducer2 BuildSpot",
@@ -119,13 +103,24 @@ const std::map<int, std::set<std::string>> KnownFaults{
          "SeafoodQueue2 Counter/Notices over SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot",
          "SeafoodQueue2 Counter/Notices over SeafoodVipTable1 Building/Vip/UpgradePad",
          "SeafoodTable9 Building/Top/DirtySign over SeafoodVipTable2 Building/Vip/UpgradePad",
+         "the full hands' sign of a player on SeafoodAssistant1 SeafoodAssistant1LevelUp/BuildSpot and SeafoodTable3 "
+         "BuildSpot/Decal/Face/CostBox",
+         "the full hands' sign of a player on SeafoodAssistant1 SeafoodAssistant1LevelUp/BuildSpot over SeafoodTable3 "
+         "BuildSpot",
+         "the full hands' sign of a player on SeafoodAssistant4 SeafoodAssistant4LevelUp/BuildSpot over "
+         "SeafoodOrderTable2 Building/Dish",
      }},
     {3,
      {
-         "PizzaDeliveryTable Building/Progress and PizzaTable2 BuildSpot/Decal/Face/CostBox",
-         "PizzaDeliveryTable Building/Progress over PizzaTable2 BuildSpot",
          "PizzaGift3 Offer/PizzaGift3Pad/Sign and PizzaTable4 BuildSpot/Decal/Face/CostBox",
          "PizzaGift3 Offer/PizzaGift3Pad/Sign over PizzaTable4 BuildSpot",
+         "the full hands' sign of a player on PizzaAssistant1 PizzaAssistant1LevelUp/BuildSpot over PizzaGift3 "
+         "Offer/PizzaGift3Pad",
+         "the full hands' sign of a player on PizzaAssistant2 PizzaAssistant2LevelUp/BuildSpot over PizzaTable3 "
+         "BuildSpot",
+         "the full hands' sign of a player on PizzaBin2 BuildSpot over PizzaVipTable2 Building/Vip/UpgradePad",
+         "the full hands' sign of a player on PizzaGift3 Offer/PizzaGift3Pad over PizzaTable4 BuildSpot",
+         "the full hands' sign of a player on PizzaTips Pile over PizzaAssistant1 BuildSpot",
      }},
 };
 
@@ -156,6 +151,7 @@ TEST_P(PlaceLabels, KeepOffEachOtherAndOffOtherPlacesOutlinesAsThePlayerSeesThem
     const Ref<Object> eye = Camera::Main()->Owner();
     const Ref<Object> player = CharacterMovement::Instance()->Owner();
     const Vec3 behind = eye->Position() - player->Position();
+    const Place fullMarker{"FullMarker", nullptr, false, {}, player->FindDescendant("FullMarker")};
     const UIArea screenArea{Vec2(0), Vec2(Screen::Size())};
     const auto standAt = [&](Vec3 point) { eye->SetPosition(Vec3(point.x, player->Position().y, point.z) + behind); };
     const auto drawn = [&](const Place& label) {
@@ -192,6 +188,14 @@ TEST_P(PlaceLabels, KeepOffEachOtherAndOffOtherPlacesOutlinesAsThePlayerSeesThem
         const std::optional<UIArea> outline = OutlineArea(place);
         for (const Place& label : labels)
             check(label, drawn(label), place, outline, label.name + " over " + place.name);
+        // The player who stands there with full hands says so over its head.
+        player->SetPosition(Vec3(place.outline.Center().x, player->Position().y, place.outline.Center().z));
+        const std::optional<UIArea> full = drawn(fullMarker);
+        const std::string whose = "the full hands' sign of a player on " + place.name;
+        for (const Place& label : labels) check(place, full, label, drawn(label), whose + " and " + label.name);
+        for (const Place& other : outlines) {
+            if (&other != &place) check(place, full, other, OutlineArea(other), whose + " over " + other.name);
+        }
     }
 
     const auto known = KnownFaults.find(restaurant);
