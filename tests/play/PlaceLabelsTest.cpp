@@ -12,6 +12,7 @@
 #include "player/CharacterMovement.h"
 #include "playtest/Inspect.h"
 #include "restaurant/building/Builder.h"
+#include "restaurant/customers/Customer.h"
 
 namespace test {
 namespace {
@@ -62,6 +63,9 @@ std::vector<Place> Distinct(std::vector<Place> labels) {
     return distinct;
 }
 
+/// Units from a queue's head to its end.
+constexpr int QueueLength = 8;
+
 /// What the player stands on swells while it takes the coins.
 constexpr float SwollenSpot = 1.2f;
 
@@ -71,16 +75,19 @@ public:
     explicit Swollen(const Place& place) {
         const Ref<Builder> builder = place.object->GetInParent<Builder>();
         face = builder ? builder->costImage : Ref<Object>();
-        if (face) face->SetLocalScale(face->LocalScale() * SwollenSpot);
+        if (!face) return;
+        scale = face->LocalScale();
+        face->SetLocalScale(scale * SwollenSpot);
     }
     ~Swollen() {
-        if (face) face->SetLocalScale(face->LocalScale() / SwollenSpot);
+        if (face) face->SetLocalScale(scale);
     }
     Swollen(const Swollen&) = delete;
     Swollen& operator=(const Swollen&) = delete;
 
 private:
     Ref<Object> face;
+    Vec3 scale{1};
 };
 
 /// Where a place's dashed outline is drawn on the screen; a reward spot's is that of the pickup that appears on it.
@@ -90,39 +97,32 @@ std::optional<UIArea> OutlineArea(const Place& place) {
 
 /// Faults of the restaurants' own files that their layouts still have to mend, each as the check names it. Each is
 /// told on every run, and one that is mended must leave this list.
-const std::map<int, std::set<std::string>> KnownFaults{
-    {2,
-     {
-         "SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot/Decal/Face/CostBox and SeafoodQueue2 Counter/Notices",
-         "SeafoodFoodMachine BuildSpot/Decal/Face/CostBox and SeafoodQueue1 Counter/Notices",
-         "SeafoodFoodMachine SeafoodFoodMachineBuilding/Progress and SeafoodTable5 BuildSpot/Decal/Face/CostBox",
-         "SeafoodFoodMachine SeafoodFoodMachineBuilding/Progress over SeafoodTable5 BuildSpot",
-         "SeafoodOrderTable2 Building/OrderBubble over SeafoodProducer2 BuildSpot",
-         "SeafoodQueue1 Counter/Notices over SeafoodFoodMachine BuildSpot",
-         "SeafoodQueue1 Counter/Notices over SeafoodFoodMachine UpgradePad",
-         "SeafoodQueue2 Counter/Notices over SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot",
-         "SeafoodQueue2 Counter/Notices over SeafoodVipTable1 Building/Vip/UpgradePad",
-         "SeafoodTable9 Building/Top/DirtySign over SeafoodVipTable2 Building/Vip/UpgradePad",
-         "the full hands' sign of a player on SeafoodAssistant1 SeafoodAssistant1LevelUp/BuildSpot and SeafoodTable3 "
-         "BuildSpot/Decal/Face/CostBox",
-         "the full hands' sign of a player on SeafoodAssistant1 SeafoodAssistant1LevelUp/BuildSpot over SeafoodTable3 "
-         "BuildSpot",
-         "the full hands' sign of a player on SeafoodAssistant4 SeafoodAssistant4LevelUp/BuildSpot over "
-         "SeafoodOrderTable2 Building/Dish",
-     }},
-    {3,
-     {
-         "PizzaGift3 Offer/PizzaGift3Pad/Sign and PizzaTable4 BuildSpot/Decal/Face/CostBox",
-         "PizzaGift3 Offer/PizzaGift3Pad/Sign over PizzaTable4 BuildSpot",
-         "the full hands' sign of a player on PizzaAssistant1 PizzaAssistant1LevelUp/BuildSpot over PizzaGift3 "
-         "Offer/PizzaGift3Pad",
-         "the full hands' sign of a player on PizzaAssistant2 PizzaAssistant2LevelUp/BuildSpot over PizzaTable3 "
-         "BuildSpot",
-         "the full hands' sign of a player on PizzaBin2 BuildSpot over PizzaVipTable2 Building/Vip/UpgradePad",
-         "the full hands' sign of a player on PizzaGift3 Offer/PizzaGift3Pad over PizzaTable4 BuildSpot",
-         "the full hands' sign of a player on PizzaTips Pile over PizzaAssistant1 BuildSpot",
-     }},
+const std::set<std::string> SeafoodFaults{
+    "SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot CostBox and SeafoodQueue2 Notices",
+    "SeafoodFoodMachine BuildSpot CostBox and SeafoodQueue1 Notices",
+    "SeafoodFoodMachine Progress and SeafoodTable5 BuildSpot CostBox",
+    "SeafoodFoodMachine Progress over SeafoodTable5 BuildSpot",
+    "SeafoodOrderTable2 OrderBubble over SeafoodProducer2 BuildSpot",
+    "SeafoodQueue1 Notices over SeafoodFoodMachine BuildSpot",
+    "SeafoodQueue1 Notices over SeafoodFoodMachine UpgradePad",
+    "SeafoodQueue2 Notices over SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot",
+    "SeafoodQueue2 Notices over SeafoodVipTable1 Building/Vip/UpgradePad",
+    "SeafoodTable9 DirtySign over SeafoodVipTable2 Building/Vip/UpgradePad",
+    "full hands on SeafoodAssistant1 SeafoodAssistant1LevelUp/BuildSpot and SeafoodTable3 BuildSpot CostBox",
+    "full hands on SeafoodAssistant1 SeafoodAssistant1LevelUp/BuildSpot over SeafoodTable3 BuildSpot",
+    "full hands on SeafoodAssistant4 SeafoodAssistant4LevelUp/BuildSpot over SeafoodOrderTable2 Building/Dish",
+    "talk 0 back in SeafoodQueue1 and SeafoodFoodMachine BuildSpot CostBox",
 };
+const std::set<std::string> PizzaFaults{
+    "PizzaGift3 Sign and PizzaTable4 BuildSpot CostBox",
+    "PizzaGift3 Sign over PizzaTable4 BuildSpot",
+    "full hands on PizzaAssistant1 PizzaAssistant1LevelUp/BuildSpot over PizzaGift3 Offer/PizzaGift3Pad",
+    "full hands on PizzaAssistant2 PizzaAssistant2LevelUp/BuildSpot over PizzaTable3 BuildSpot",
+    "full hands on PizzaBin2 BuildSpot over PizzaVipTable2 Building/Vip/UpgradePad",
+    "full hands on PizzaGift3 Offer/PizzaGift3Pad over PizzaTable4 BuildSpot",
+    "full hands on PizzaTips Pile over PizzaAssistant1 BuildSpot",
+};
+const std::map<int, std::set<std::string>> KnownFaults{{2, SeafoodFaults}, {3, PizzaFaults}};
 
 class PlaceLabels : public testing::TestWithParam<int> {};
 
@@ -191,10 +191,30 @@ TEST_P(PlaceLabels, KeepOffEachOtherAndOffOtherPlacesOutlinesAsThePlayerSeesThem
         // The player who stands there with full hands says so over its head.
         player->SetPosition(Vec3(place.outline.Center().x, player->Position().y, place.outline.Center().z));
         const std::optional<UIArea> full = drawn(fullMarker);
-        const std::string whose = "the full hands' sign of a player on " + place.name;
+        const std::string whose = "full hands on " + place.name;
         for (const Place& label : labels) check(place, full, label, drawn(label), whose + " and " + label.name);
         for (const Place& other : outlines) {
             if (&other != &place) check(place, full, other, OutlineArea(other), whose + " over " + other.name);
+        }
+    }
+
+    // A guest who waits too long in a queue says so over its head, anywhere along the line.
+    const std::vector<Ref<Customer>> guests = Scenes::FindAll<Customer>(Hidden::Include);
+    ASSERT_FALSE(guests.empty());
+    const Ref<Object> guest = guests.front()->Owner();
+    const Place talk{"Speech", nullptr, false, {}, guests.front()->reactBox->Owner()};
+    for (const content::Piece& piece : plan.fixtures) {
+        if (piece.kind != "queue") continue;
+        const Place queue{piece.name, &piece, false, {}, Scenes::Find(piece.name, Hidden::Include)};
+        for (int back = 0; back <= QueueLength; ++back) {
+            guest->SetPosition(queue.object->ToWorld(Vec3(0, 0, -static_cast<float>(back))));
+            const std::string whose = fmt::format("talk {} back in {}", back, piece.name);
+            for (const Place& label : labels) {
+                for (const Vec3& standing : {guest->Position(), label.outline.Center()}) {
+                    standAt(standing);
+                    check(queue, drawn(talk), label, drawn(label), whose + " and " + label.name);
+                }
+            }
         }
     }
 
@@ -202,7 +222,7 @@ TEST_P(PlaceLabels, KeepOffEachOtherAndOffOtherPlacesOutlinesAsThePlayerSeesThem
     std::string listed;
     std::string told;
     for (const auto& [pair, worst] : faults) {
-        const std::string fault = fmt::format("\n  {}: {:.0f}x{:.0f} px", pair, worst.x, worst.y);
+        const std::string fault = fmt::format("\n  {}: {:.1f}x{:.1f} px", pair, worst.x, worst.y);
         (known != KnownFaults.end() && known->second.contains(pair) ? told : listed) += fault;
     }
     if (known != KnownFaults.end()) {
