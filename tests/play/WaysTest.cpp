@@ -49,6 +49,13 @@ public:
         return reached;
     }
 
+    /// Whether the feet may stand anywhere inside the area.
+    bool AnyOpen(const Bounds& area) const {
+        bool any = false;
+        ForEachIn(area, [&](size_t cell) { any = any || open[cell]; });
+        return any;
+    }
+
     /// Whether any square inside the area was reached.
     bool AnyReached(const std::vector<bool>& reached, const Bounds& area) const {
         bool any = false;
@@ -117,18 +124,19 @@ TEST_P(WaysPlay, EveryPlaceCanBeReachedAndNoneStandsInTheOnlyWayToAnother) {
     std::erase_if(places, [](const Place& place) { return place.isSpot || !place.object->ActiveInHierarchy(); });
     ASSERT_GE(places.size(), 10u);
 
-    // Where the feet would have the body drawn over each place, and so be felt by it; and where they come to it,
-    // which for a showcase that stands on the floor is beside it.
+    const FloorGrid floor = WalkedFloor(plan.grounds);
+    // Where the feet would have the body drawn over each place, and so be felt by it; and where they come to it, which
+    // is there too, but for a showcase that stands solid on the floor and is come to beside it.
     const Bounds body = BodyRoundTheFeet();
     const float beside = CharacterMovement::Instance()->Get<CharacterController>()->radius + 2 * FloorGrid::Step;
     std::vector<Bounds> felt;
     std::vector<Bounds> near;
     for (const Place& place : places) {
         felt.push_back({place.outline.min - body.max, place.outline.max - body.min});
-        near.push_back({felt.back().min - beside, felt.back().max + beside});
+        near.push_back(floor.AnyOpen(felt.back()) ? felt.back()
+                                                  : Bounds{felt.back().min - beside, felt.back().max + beside});
     }
 
-    const FloorGrid floor = WalkedFloor(plan.grounds);
     const Vec3 start = CharacterMovement::Instance()->Position();
     const std::vector<bool> everyWay = floor.ReachedFrom(start, {});
     std::string faults;
