@@ -49,6 +49,13 @@ public:
         return reached;
     }
 
+    /// Whether the feet may stand anywhere inside the area.
+    bool AnyOpen(const Bounds& area) const {
+        bool any = false;
+        ForEachIn(area, [&](size_t cell) { any = any || open[cell]; });
+        return any;
+    }
+
     /// Whether any square inside the area was reached.
     bool AnyReached(const std::vector<bool>& reached, const Bounds& area) const {
         bool any = false;
@@ -117,17 +124,24 @@ TEST_P(WaysPlay, EveryPlaceCanBeReachedAndNoneStandsInTheOnlyWayToAnother) {
     std::erase_if(places, [](const Place& place) { return place.isSpot || !place.object->ActiveInHierarchy(); });
     ASSERT_GE(places.size(), 10u);
 
-    // Where the feet would have the body drawn over each place, and so be felt by it.
-    const Bounds body = BodyRoundTheFeet();
-    std::vector<Bounds> felt;
-    for (const Place& place : places) felt.push_back({place.outline.min - body.max, place.outline.max - body.min});
-
     const FloorGrid floor = WalkedFloor(plan.grounds);
+    // Where the feet would have the body drawn over each place, and so be felt by it; and where they come to it, which
+    // is there too, but for a showcase that stands solid on the floor and is come to beside it.
+    const Bounds body = BodyRoundTheFeet();
+    const float beside = CharacterMovement::Instance()->Get<CharacterController>()->radius + 2 * FloorGrid::Step;
+    std::vector<Bounds> felt;
+    std::vector<Bounds> near;
+    for (const Place& place : places) {
+        felt.push_back({place.outline.min - body.max, place.outline.max - body.min});
+        near.push_back(floor.AnyOpen(felt.back()) ? felt.back()
+                                                  : Bounds{felt.back().min - beside, felt.back().max + beside});
+    }
+
     const Vec3 start = CharacterMovement::Instance()->Position();
     const std::vector<bool> everyWay = floor.ReachedFrom(start, {});
     std::string faults;
     for (size_t i = 0; i < places.size(); ++i) {
-        if (!floor.AnyReached(everyWay, felt[i])) faults += fmt::format("\n  {} cannot be reached", places[i].name);
+        if (!floor.AnyReached(everyWay, near[i])) faults += fmt::format("\n  {} cannot be reached", places[i].name);
     }
     // Each place in turn is walked round, as by a player who does not want what it offers just now.
     const auto within = [](const Bounds& inner, const Bounds& outer) {
@@ -142,7 +156,7 @@ TEST_P(WaysPlay, EveryPlaceCanBeReachedAndNoneStandsInTheOnlyWayToAnother) {
             // What is reached only over the place itself lies within one body's reach of it, which the layout's own
             // check finds.
             if (i == round || places[i].piece == places[round].piece || within(felt[i], felt[round])) continue;
-            if (floor.AnyReached(everyWay, felt[i]) && !floor.AnyReached(reached, felt[i])) {
+            if (floor.AnyReached(everyWay, near[i]) && !floor.AnyReached(reached, near[i])) {
                 faults += fmt::format("\n  {} stands in the only way to {}", places[round].name, places[i].name);
             }
         }

@@ -20,7 +20,7 @@
 namespace content {
 namespace {
 
-constexpr float BodyRadius = 0.35f;
+constexpr float BodyRadius = 0.45f;
 constexpr float BodyHeight = 1.8f;
 /// The sensors feel less of the feet than walls stop, so that a way round a sensor misses it.
 constexpr float FeetRadius = 0.3f;
