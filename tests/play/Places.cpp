@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/Widgets.h"
 #include "play/Restaurant.h"
 #include "restaurant/building/Block.h"
 #include "restaurant/building/RewardPosition.h"
@@ -155,6 +156,28 @@ std::vector<Place> PlacesOf(const content::RestaurantPlan& plan) {
         }
     }
     return places;
+}
+
+std::vector<Place> LabelsOf(const content::RestaurantPlan& plan) {
+    const PlaceFinder finder(plan);
+    std::vector<Place> labels;
+    const auto add = [&](Ref<Object> label) {
+        const Vec3 at = label->Position();
+        finder.Add(labels, label, label->name, {Vec3(at.x, 0, at.z), Vec3(at.x, 0, at.z)});
+    };
+    for (const auto& canvas : Scenes::FindAll<Canvas>(Hidden::Include)) {
+        if (canvas->space != Canvas::Space::World) continue;
+        const Ref<Object> board = canvas->Owner();
+        if (canvas->facesCamera) {
+            if (board->name != "UpgradeMenu") add(board);
+            continue;
+        }
+        // On the floor, what bears a text is a badge: a price, an amount or a level.
+        for (const auto& text : board->GetAllInChildren<Text>(Hidden::Include)) {
+            if (text->Owner()->Parent() != board) add(text->Owner()->Parent());
+        }
+    }
+    return labels;
 }
 
 std::vector<Place> SolidsOf(const content::RestaurantPlan& plan) {

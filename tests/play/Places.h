@@ -26,6 +26,12 @@ engine::Bounds DrawnOutline(engine::Ref<engine::Object> spot);
 /// finds, showcases, reward spots and money piles.
 std::vector<Place> PlacesOf(const content::RestaurantPlan& plan);
 
+/// The labels that the places show on their floor or over it: the badges of build spots, and the signs that face
+/// the camera over pads, presents, showcases, machines, counters and tables. Each is the object under which the
+/// whole label is drawn, and its outline is the point of the floor beneath that object. The upgrade menus are left
+/// out, as they are panels that hold the player; so is whatever belongs to no piece, such as the guests' bubbles.
+std::vector<Place> LabelsOf(const content::RestaurantPlan& plan);
+
 /// Every solid box of the scene, as it covers the floor: walls, props, furniture, fences. `piece` is null for what
 /// belongs to none.
 std::vector<Place> SolidsOf(const content::RestaurantPlan& plan);
