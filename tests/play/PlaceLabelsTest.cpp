@@ -120,13 +120,6 @@ const std::map<int, std::set<std::string>> KnownFaults{
          "SeafoodQueue2 Counter/Notices over SeafoodVipTable1 Building/Vip/UpgradePad",
          "SeafoodTable9 Building/Top/DirtySign over SeafoodVipTable2 Building/Vip/UpgradePad",
      }},
-    {3,
-     {
-         "PizzaDeliveryTable Building/Progress and PizzaTable2 BuildSpot/Decal/Face/CostBox",
-         "PizzaDeliveryTable Building/Progress over PizzaTable2 BuildSpot",
-         "PizzaGift3 Offer/PizzaGift3Pad/Sign and PizzaTable4 BuildSpot/Decal/Face/CostBox",
-         "PizzaGift3 Offer/PizzaGift3Pad/Sign over PizzaTable4 BuildSpot",
-     }},
     {4,
      {
          "CoffeeAssistant2 BuildSpot/Decal/Face/CostBox and CoffeeFoodMachine CoffeeFoodMachineBuilding/Progress",
