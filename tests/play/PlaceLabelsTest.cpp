@@ -12,6 +12,7 @@
 #include "player/CharacterMovement.h"
 #include "playtest/Inspect.h"
 #include "restaurant/building/Builder.h"
+#include "restaurant/customers/Customer.h"
 
 namespace test {
 namespace {
@@ -62,6 +63,9 @@ std::vector<Place> Distinct(std::vector<Place> labels) {
     return distinct;
 }
 
+/// Units from a queue's head to its end.
+constexpr int QueueLength = 8;
+
 /// What the player stands on swells while it takes the coins.
 constexpr float SwollenSpot = 1.2f;
 
@@ -71,16 +75,19 @@ public:
     explicit Swollen(const Place& place) {
         const Ref<Builder> builder = place.object->GetInParent<Builder>();
         face = builder ? builder->costImage : Ref<Object>();
-        if (face) face->SetLocalScale(face->LocalScale() * SwollenSpot);
+        if (!face) return;
+        scale = face->LocalScale();
+        face->SetLocalScale(scale * SwollenSpot);
     }
     ~Swollen() {
-        if (face) face->SetLocalScale(face->LocalScale() / SwollenSpot);
+        if (face) face->SetLocalScale(scale);
     }
     Swollen(const Swollen&) = delete;
     Swollen& operator=(const Swollen&) = delete;
 
 private:
     Ref<Object> face;
+    Vec3 scale{1};
 };
 
 /// Where a place's dashed outline is drawn on the screen; a reward spot's is that of the pickup that appears on it.
@@ -90,52 +97,43 @@ std::optional<UIArea> OutlineArea(const Place& place) {
 
 /// Faults of the restaurants' own files that their layouts still have to mend, each as the check names it. Each is
 /// told on every run, and one that is mended must leave this list.
-const std::map<int, std::set<std::string>> KnownFaults{
-    {1,
-     {
-         "BurgerAssistant2 BuildSpot/Decal/Face/CostBox and BurgerQueue1 Counter/Notices",
-         "BurgerDeliveryTable Building/Progress over BurgerFloorMachine Station",
-         "BurgerQueue1 Counter/Notices over BurgerAssistant2 BuildSpot",
-         "BurgerQueue1 Counter/Notices over BurgerAssistant2 BurgerAssistant2LevelUp/BuildSpot",
-         "BurgerQueue1 Counter/Notices over BurgerUpgradeStation Desk/BurgerUpgradeStationPad",
-         "BurgerQueue2 Counter/Notices and BurgerSprayShelf BurgerSprayShelfUpgrade/BuildSpot/Decal/Face",
-         "BurgerQueue2 Counter/Notices and BurgerSprayShelf BurgerSprayShelfUpgrade/BuildSpot/Decal/Face/CostBox",
-         "BurgerQueue2 Counter/Notices over BurgerBarCleaner BuildSpot",
-         "BurgerQueue2 Counter/Notices over BurgerSprayShelf BurgerSprayShelfUpgrade/BuildSpot",
-         "BurgerRewardBox Present/BurgerRewardBoxGift/Sign over BurgerBarCleaner BuildSpot",
-         "BurgerSprayShelf Building/Progress and BurgerTable14 BuildSpot/Decal/Face/CostBox",
-         "BurgerSprayShelf Building/Progress over BurgerTable14 BuildSpot",
-         "BurgerTable3 Building/Top/DirtySign over BurgerZone2 BuildSpot",
-         "BurgerTable4 Building/Top/DirtySign over BurgerVipTable1 Building/Vip/UpgradePad",
-     }},
-    {2,
-     {
-         "SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot/Decal/Face/CostBox and SeafoodQueue2 Counter/Notices",
-         "SeafoodFoodMachine SeafoodFoodMachineBuilding/Progress and SeafoodTable5 BuildSpot/Decal/Face/CostBox",
-         "SeafoodFoodMachine SeafoodFoodMachineBuilding/Progress over SeafoodTable5 BuildSpot",
-         "SeafoodOrderTable2 Building/OrderBubble over SeafoodProducer2 BuildSpot",
-         "SeafoodQueue1 Counter/Notices over SeafoodFoodMachine BuildSpot",
-         "SeafoodQueue1 Counter/Notices over SeafoodFoodMachine UpgradePad",
-         "SeafoodQueue2 Counter/Notices over SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot",
-         "SeafoodQueue2 Counter/Notices over SeafoodVipTable1 Building/Vip/UpgradePad",
-         "SeafoodTable9 Building/Top/DirtySign over SeafoodVipTable2 Building/Vip/UpgradePad",
-     }},
-    {4,
-     {
-         "CoffeeAssistant2 BuildSpot/Decal/Face/CostBox and CoffeeFoodMachine CoffeeFoodMachineBuilding/Progress",
-         "CoffeeAssistant2 CoffeeAssistant2LevelUp/BuildSpot/Decal/Face/CostBox and CoffeeQueue1 Counter/Notices",
-         "CoffeeAssistant3 CoffeeAssistant3LevelUp/BuildSpot/Decal/Face/CostBox and CoffeeTable7 "
-         "Building/Top/DirtySign",
-         "CoffeeDeliveryTable Building/Progress over CoffeeTips Pile",
-         "CoffeeFoodMachine BuildSpot/Decal/Face/CostBox and CoffeeQueue1 Counter/Notices",
-         "CoffeeFoodMachine CoffeeFoodMachineBuilding/Progress over CoffeeAssistant2 BuildSpot",
-         "CoffeeFoodMachine CoffeeFoodMachineBuilding/Progress over CoffeeAssistant2 CoffeeAssistant2LevelUp/BuildSpot",
-         "CoffeeQueue1 Counter/Notices over CoffeeAssistant2 CoffeeAssistant2LevelUp/BuildSpot",
-         "CoffeeQueue1 Counter/Notices over CoffeeFoodMachine BuildSpot",
-         "CoffeeQueue1 Counter/Notices over CoffeeFoodMachine UpgradePad",
-         "CoffeeTable7 Building/Top/DirtySign over CoffeeAssistant3 CoffeeAssistant3LevelUp/BuildSpot",
-     }},
+const std::set<std::string> SeafoodFaults{
+    "SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot CostBox and SeafoodQueue2 Notices",
+    "SeafoodFoodMachine BuildSpot CostBox and SeafoodQueue1 Notices",
+    "SeafoodFoodMachine Progress and SeafoodTable5 BuildSpot CostBox",
+    "SeafoodFoodMachine Progress over SeafoodTable5 BuildSpot",
+    "SeafoodOrderTable2 OrderBubble over SeafoodProducer2 BuildSpot",
+    "SeafoodQueue1 Notices over SeafoodFoodMachine BuildSpot",
+    "SeafoodQueue1 Notices over SeafoodFoodMachine UpgradePad",
+    "SeafoodQueue2 Notices over SeafoodAssistant2 SeafoodAssistant2LevelUp/BuildSpot",
+    "SeafoodQueue2 Notices over SeafoodVipTable1 Building/Vip/UpgradePad",
+    "SeafoodTable9 DirtySign over SeafoodVipTable2 Building/Vip/UpgradePad",
+    "full hands on SeafoodAssistant1 SeafoodAssistant1LevelUp/BuildSpot and SeafoodTable3 BuildSpot CostBox",
+    "full hands on SeafoodAssistant1 SeafoodAssistant1LevelUp/BuildSpot over SeafoodTable3 BuildSpot",
+    "full hands on SeafoodAssistant4 SeafoodAssistant4LevelUp/BuildSpot over SeafoodOrderTable2 Building/Dish",
+    "talk 0 back in SeafoodQueue1 and SeafoodFoodMachine BuildSpot CostBox",
 };
+const std::set<std::string> PizzaFaults{
+    "PizzaGift3 Sign and PizzaTable4 BuildSpot CostBox",
+    "PizzaGift3 Sign over PizzaTable4 BuildSpot",
+    "full hands on PizzaAssistant1 PizzaAssistant1LevelUp/BuildSpot over PizzaGift3 Offer/PizzaGift3Pad",
+    "full hands on PizzaAssistant2 PizzaAssistant2LevelUp/BuildSpot over PizzaTable3 BuildSpot",
+    "full hands on PizzaBin2 BuildSpot over PizzaVipTable2 Building/Vip/UpgradePad",
+    "full hands on PizzaGift3 Offer/PizzaGift3Pad over PizzaTable4 BuildSpot",
+    "full hands on PizzaTips Pile over PizzaAssistant1 BuildSpot",
+};
+const std::set<std::string> CoffeeFaults{
+    "CoffeeAssistant2 BuildSpot CostBox and CoffeeFoodMachine Progress",
+    "CoffeeAssistant2 CoffeeAssistant2LevelUp/BuildSpot CostBox and CoffeeFoodMachine Progress",
+    "CoffeeDeliveryTable Progress over CoffeeTips Pile",
+    "CoffeeFoodMachine BuildSpot CostBox and CoffeeQueue1 Notices",
+    "CoffeeFoodMachine Progress over CoffeeAssistant2 BuildSpot",
+    "CoffeeFoodMachine Progress over CoffeeAssistant2 CoffeeAssistant2LevelUp/BuildSpot",
+    "CoffeeQueue1 Notices over CoffeeFoodMachine BuildSpot",
+    "CoffeeQueue1 Notices over CoffeeFoodMachine UpgradePad",
+    "full hands on CoffeeFoodMachine UpgradePad over CoffeeUpgradeStation Desk/CoffeeUpgradeStationPad",
+};
+const std::map<int, std::set<std::string>> KnownFaults{{2, SeafoodFaults}, {3, PizzaFaults}, {4, CoffeeFaults}};
 
 class PlaceLabels : public testing::TestWithParam<int> {};
 
@@ -164,6 +162,7 @@ TEST_P(PlaceLabels, KeepOffEachOtherAndOffOtherPlacesOutlinesAsThePlayerSeesThem
     const Ref<Object> eye = Camera::Main()->Owner();
     const Ref<Object> player = CharacterMovement::Instance()->Owner();
     const Vec3 behind = eye->Position() - player->Position();
+    const Place fullMarker{"FullMarker", nullptr, false, {}, player->FindDescendant("FullMarker")};
     const UIArea screenArea{Vec2(0), Vec2(Screen::Size())};
     const auto standAt = [&](Vec3 point) { eye->SetPosition(Vec3(point.x, player->Position().y, point.z) + behind); };
     const auto drawn = [&](const Place& label) {
@@ -200,13 +199,41 @@ TEST_P(PlaceLabels, KeepOffEachOtherAndOffOtherPlacesOutlinesAsThePlayerSeesThem
         const std::optional<UIArea> outline = OutlineArea(place);
         for (const Place& label : labels)
             check(label, drawn(label), place, outline, label.name + " over " + place.name);
+        // The player who stands there with full hands says so over its head.
+        player->SetPosition(Vec3(place.outline.Center().x, player->Position().y, place.outline.Center().z));
+        const std::optional<UIArea> full = drawn(fullMarker);
+        const std::string whose = "full hands on " + place.name;
+        for (const Place& label : labels) check(place, full, label, drawn(label), whose + " and " + label.name);
+        for (const Place& other : outlines) {
+            if (&other != &place) check(place, full, other, OutlineArea(other), whose + " over " + other.name);
+        }
+    }
+
+    // A guest who waits too long in a queue says so over its head, anywhere along the line.
+    const std::vector<Ref<Customer>> guests = Scenes::FindAll<Customer>(Hidden::Include);
+    ASSERT_FALSE(guests.empty());
+    const Ref<Object> guest = guests.front()->Owner();
+    const Place talk{"Speech", nullptr, false, {}, guests.front()->reactBox->Owner()};
+    for (const content::Piece& piece : plan.fixtures) {
+        if (piece.kind != "queue") continue;
+        const Place queue{piece.name, &piece, false, {}, Scenes::Find(piece.name, Hidden::Include)};
+        for (int back = 0; back <= QueueLength; ++back) {
+            guest->SetPosition(queue.object->ToWorld(Vec3(0, 0, -static_cast<float>(back))));
+            const std::string whose = fmt::format("talk {} back in {}", back, piece.name);
+            for (const Place& label : labels) {
+                for (const Vec3& standing : {guest->Position(), label.outline.Center()}) {
+                    standAt(standing);
+                    check(queue, drawn(talk), label, drawn(label), whose + " and " + label.name);
+                }
+            }
+        }
     }
 
     const auto known = KnownFaults.find(restaurant);
     std::string listed;
     std::string told;
     for (const auto& [pair, worst] : faults) {
-        const std::string fault = fmt::format("\n  {}: {:.0f}x{:.0f} px", pair, worst.x, worst.y);
+        const std::string fault = fmt::format("\n  {}: {:.1f}x{:.1f} px", pair, worst.x, worst.y);
         (known != KnownFaults.end() && known->second.contains(pair) ? told : listed) += fault;
     }
     if (known != KnownFaults.end()) {

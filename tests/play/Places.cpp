@@ -161,20 +161,26 @@ std::vector<Place> PlacesOf(const content::RestaurantPlan& plan) {
 std::vector<Place> LabelsOf(const content::RestaurantPlan& plan) {
     const PlaceFinder finder(plan);
     std::vector<Place> labels;
-    const auto add = [&](Ref<Object> label) {
+    // Named after its piece and itself, or a badge after its spot, which may be one of several of the piece.
+    const auto add = [&](Ref<Object> label, Ref<Object> namedAfter, const std::string& name) {
         const Vec3 at = label->Position();
-        finder.Add(labels, label, label->name, {Vec3(at.x, 0, at.z), Vec3(at.x, 0, at.z)});
+        const size_t before = labels.size();
+        finder.Add(labels, namedAfter, name, {Vec3(at.x, 0, at.z), Vec3(at.x, 0, at.z)});
+        if (labels.size() == before) return;
+        labels.back().object = label;
+        if (namedAfter == label) labels.back().name = labels.back().piece->name + " " + name;
     };
     for (const auto& canvas : Scenes::FindAll<Canvas>(Hidden::Include)) {
         if (canvas->space != Canvas::Space::World) continue;
         const Ref<Object> board = canvas->Owner();
         if (canvas->facesCamera) {
-            if (board->name != "UpgradeMenu") add(board);
+            if (board->name != "UpgradeMenu") add(board, board, board->name);
             continue;
         }
         // On the floor, what bears a text is a badge: a price, an amount or a level.
         for (const auto& text : board->GetAllInChildren<Text>(Hidden::Include)) {
-            if (text->Owner()->Parent() != board) add(text->Owner()->Parent());
+            const Ref<Object> badge = text->Owner()->Parent();
+            if (badge != board) add(badge, board->Parent(), board->Parent()->name + " " + badge->name);
         }
     }
     return labels;

@@ -91,7 +91,9 @@ Ref<SphereCollider> AddReachSphere(Ref<Object> object, float radius, Layers laye
 
 Ref<Object> AddFullMarker(Ref<Object> player) {
     const ui::Box box{{}, {150, 64}};
-    const Ref<Object> marker = ui::AddBillboard(player, "FullMarker", AxisY * 2.8f, box.size);
+    // Just over the head: the higher a sign hangs, the farther behind the player it is drawn, over the places there.
+    constexpr float Height = 2.35f;
+    const Ref<Object> marker = ui::AddBillboard(player, "FullMarker", AxisY * Height, box.size);
     ui::AddCaption(ui::AddPlate(marker, "Plate", box, ui::Red)->Owner(), "Words", {{}, {130, 54}}, "🗑已满");
     marker->SetActive(false);
     return marker;

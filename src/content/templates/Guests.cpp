@@ -46,6 +46,9 @@ void AddEatingClock(Customer& guest, Ref<Object> body) {
 void AddSpeechBubble(Customer& guest, Ref<Object> body) {
     const Vec2 size{290, 84};
     guest.reactBox = AddHiddenBillboard(body, "Speech", size);
+    // Kept narrow, so that the talk of a queue keeps off the prices beside the line.
+    constexpr float Scale = 0.85f;
+    guest.reactBox->Owner()->SetLocalScale(guest.reactBox->Owner()->LocalScale() * Scale);
     guest.reactBox->Owner()->Add<AutoDisable>();
     const Ref<Object> bubble = AddBubble(guest.reactBox->Owner(), "Bubble", {{0, size.y}, size})->Owner();
     guest.reactText = AddLabel(bubble, "Words", {{}, {250, 52}}, "");

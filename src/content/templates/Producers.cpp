@@ -43,6 +43,9 @@ using ProducerName = RemoteConfigManager::ProducerName;
 /// A shelf has room for this many items, which is also the highest level of whatever fills one.
 constexpr int ShelfPlaces = 5;
 constexpr float ShelfPitch = 0.48f;
+/// The bar that fills while a machine works hangs just over it: the higher a sign hangs, the farther behind the
+/// machine it is drawn, over the places there.
+constexpr Vec3 ProgressAt{0, 2.3f, 0.3f};
 const Vec2 MachineFootprint{2.6f, 1.6f};
 /// Where the player stands to take from a machine.
 const Vec3 MachineFront{0, 0, -1.3f};
@@ -111,7 +114,7 @@ Machine AddMachine(Site& site, const Piece& piece, Ref<Object> object, ServiceTy
     machine.shelf = AddContainer(machine.building, piece.name + "Shelf", TakerGiverType::Giver, item,
                                  ShelfSlots({0, CounterHeight, -0.5f}));
 
-    const Ref<Object> board = AddBillboard(machine.building, "Progress", {0, 2.7f, 0.6f}, {190, 60});
+    const Ref<Object> board = AddBillboard(machine.building, "Progress", ProgressAt, {190, 60});
     machine.progress = AddBar(board, "Bar", {{20, 0}, {140, 30}}, Green);
     AddIcon(board, "Item", {{-58, 2}, Vec2(72)}, ItemIcon(item, theme));
     const auto display = machine.building->Add<ShownWhileWorking>();

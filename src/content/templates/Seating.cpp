@@ -27,7 +27,9 @@ constexpr float TurnToCamera = 24;
 
 /// A round sign over the table, hidden at first. Answers its canvas.
 Ref<Object> AddSign(Ref<Object> table, std::string name, Color rim) {
-    const Ref<Object> sign = AddBillboard(table, std::move(name), AxisY * 1.45f, Vec2(110));
+    // Low over the trash: the higher a sign hangs, the farther behind the table it is drawn, over the places there.
+    constexpr float OverTheTop = 1.15f;
+    const Ref<Object> sign = AddBillboard(table, std::move(name), AxisY * OverTheTop, Vec2(110));
     sign->SetLocalScale(sign->LocalScale() * 0.72f);
     sign->SetActive(false);
     AddIcon(sign, "Rim", {{}, Vec2(110)}, DiscSprite())->color = rim;

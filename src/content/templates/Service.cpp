@@ -36,6 +36,8 @@ namespace {
 
 /// From the head of a queue.
 constexpr float CounterDistance = 1.4f;
+constexpr float NoticesHeight = 2.75f;
+constexpr float NoticesScale = 0.85f;
 
 /// A station with one point of reference, its own position.
 Ref<Station> AddPointStation(Ref<Object> object, StationType type) {
@@ -121,7 +123,9 @@ void BuildQueue(Site& site, const Piece& piece, Ref<Object> object) {
     counter->Attach(MakeCounterModel(site.theme, piece.food));
     ShowWhenOpen(site, piece, counter);
 
-    const Ref<Object> notices = AddBillboard(counter, "Notices", {0, 3.2f, 1}, {290, 92});
+    // Just over the clerk's head, where it is drawn over the counter and not over the places behind.
+    const Ref<Object> notices = AddBillboard(counter, "Notices", {0, NoticesHeight, 1}, {290, 92});
+    notices->SetLocalScale(notices->LocalScale() * NoticesScale);
     site.customers->foodTypes.push_back(piece.food);
     site.customers->managerData.push_back({
         .customerQStation = AddLine(object),
