@@ -113,15 +113,6 @@ const std::set<std::string> SeafoodFaults{
     "full hands on SeafoodAssistant4 SeafoodAssistant4LevelUp/BuildSpot over SeafoodOrderTable2 Building/Dish",
     "talk 0 back in SeafoodQueue1 and SeafoodFoodMachine BuildSpot CostBox",
 };
-const std::set<std::string> PizzaFaults{
-    "PizzaGift3 Sign and PizzaTable4 BuildSpot CostBox",
-    "PizzaGift3 Sign over PizzaTable4 BuildSpot",
-    "full hands on PizzaAssistant1 PizzaAssistant1LevelUp/BuildSpot over PizzaGift3 Offer/PizzaGift3Pad",
-    "full hands on PizzaAssistant2 PizzaAssistant2LevelUp/BuildSpot over PizzaTable3 BuildSpot",
-    "full hands on PizzaBin2 BuildSpot over PizzaVipTable2 Building/Vip/UpgradePad",
-    "full hands on PizzaGift3 Offer/PizzaGift3Pad over PizzaTable4 BuildSpot",
-    "full hands on PizzaTips Pile over PizzaAssistant1 BuildSpot",
-};
 const std::set<std::string> CoffeeFaults{
     "CoffeeAssistant2 BuildSpot CostBox and CoffeeFoodMachine Progress",
     "CoffeeAssistant2 CoffeeAssistant2LevelUp/BuildSpot CostBox and CoffeeFoodMachine Progress",
@@ -133,7 +124,7 @@ const std::set<std::string> CoffeeFaults{
     "CoffeeQueue1 Notices over CoffeeFoodMachine UpgradePad",
     "full hands on CoffeeFoodMachine UpgradePad over CoffeeUpgradeStation Desk/CoffeeUpgradeStationPad",
 };
-const std::map<int, std::set<std::string>> KnownFaults{{2, SeafoodFaults}, {3, PizzaFaults}, {4, CoffeeFaults}};
+const std::map<int, std::set<std::string>> KnownFaults{{2, SeafoodFaults}, {4, CoffeeFaults}};
 
 class PlaceLabels : public testing::TestWithParam<int> {};
 
