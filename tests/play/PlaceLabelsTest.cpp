@@ -126,6 +126,137 @@ const std::set<std::string> CoffeeFaults{
 };
 const std::map<int, std::set<std::string>> KnownFaults{{2, SeafoodFaults}, {4, CoffeeFaults}};
 
+/// The labels and outlines of a restaurant that is built out, looked at from where the player may stand. The spots of
+/// what is built stay in the scene, hidden, where they were.
+class LabelSurvey {
+public:
+    explicit LabelSurvey(const content::RestaurantPlan& plan)
+        : plan(plan),
+          labels(Distinct(LabelsOf(plan))),
+          eye(Camera::Main()->Owner()),
+          player(CharacterMovement::Instance()->Owner()),
+          behind(eye->Position() - player->Position()) {
+        for (Place& place : PlacesOf(plan)) {
+            if (place.object->FindDescendant("Outline") || place.object->name == "RewardSpot")
+                outlines.push_back(std::move(place));
+        }
+    }
+
+    const std::vector<Place>& Labels() const { return labels; }
+    const std::vector<Place>& Outlines() const { return outlines; }
+    /// The worst overlap of each pair, in pixels across and up.
+    const std::map<std::string, Vec2>& Faults() const { return faults; }
+
+    /// Each pair as the camera shows it to a player who stands on either of the two: under a label, or in the
+    /// middle of an outline.
+    void CompareThePlaces() {
+        for (const Place& here : labels) {
+            StandAt(here.outline.Center());
+            const Swollen swollen(here);
+            const std::optional<UIArea> area = Drawn(here);
+            for (const Place& other : labels) {
+                if (&other != &here) Check(here, area, other, Drawn(other), Both(here, other));
+            }
+            for (const Place& place : outlines) Check(here, area, place, OutlineArea(place), Over(here, place));
+        }
+        for (const Place& place : outlines) {
+            StandAt(place.outline.Center());
+            const Swollen swollen(place);
+            const std::optional<UIArea> outline = OutlineArea(place);
+            for (const Place& label : labels) Check(label, Drawn(label), place, outline, Over(label, place));
+            CompareFullHandsOn(place);
+        }
+    }
+
+    /// A guest who waits too long in a queue says so over its head, anywhere along the line.
+    void CompareTheQueuesTalk(Ref<Customer> guest) {
+        const Place talk{"Speech", nullptr, false, {}, guest->reactBox->Owner()};
+        for (const content::Piece& piece : plan.fixtures) {
+            if (piece.kind != "queue") continue;
+            const Place queue{piece.name, &piece, false, {}, Scenes::Find(piece.name, Hidden::Include)};
+            for (int back = 0; back <= QueueLength; ++back) {
+                guest->Owner()->SetPosition(queue.object->ToWorld(Vec3(0, 0, -static_cast<float>(back))));
+                const std::string whose = fmt::format("talk {} back in {}", back, piece.name);
+                for (const Place& label : labels) {
+                    for (const Vec3& standing : {guest->Owner()->Position(), label.outline.Center()}) {
+                        StandAt(standing);
+                        Check(queue, Drawn(talk), label, Drawn(label), Pair(whose, " and ", label.name));
+                    }
+                }
+            }
+        }
+    }
+
+private:
+    static std::string Pair(const std::string& one, const char* how, const std::string& other) {
+        std::string pair = one;
+        pair += how;
+        pair += other;
+        return pair;
+    }
+    static std::string Over(const Place& label, const Place& place) { return Pair(label.name, " over ", place.name); }
+    /// In the same words from either.
+    static std::string Both(const Place& one, const Place& other) {
+        const auto [first, second] = std::minmax(one.name, other.name);
+        return Pair(first, " and ", second);
+    }
+
+    /// The player who stands there with full hands says so over its head.
+    void CompareFullHandsOn(const Place& stoodOn) {
+        const Vec3 middle = stoodOn.outline.Center();
+        player->SetPosition(Vec3(middle.x, player->Position().y, middle.z));
+        const Place sign{"FullMarker", nullptr, false, {}, player->FindDescendant("FullMarker")};
+        const std::optional<UIArea> full = Drawn(sign);
+        const std::string whose = "full hands on " + stoodOn.name;
+        for (const Place& label : labels) Check(stoodOn, full, label, Drawn(label), Pair(whose, " and ", label.name));
+        for (const Place& other : outlines) {
+            if (&other != &stoodOn) Check(stoodOn, full, other, OutlineArea(other), Pair(whose, " over ", other.name));
+        }
+    }
+
+    void StandAt(Vec3 point) { eye->SetPosition(Vec3(point.x, player->Position().y, point.z) + behind); }
+
+    /// Nothing when it is off the screen.
+    static std::optional<UIArea> Drawn(const Place& label) {
+        const UIArea screen{Vec2(0), Vec2(Screen::Size())};
+        std::optional<UIArea> area = DrawnArea(label.object);
+        if (area && !Overlap(*area, screen)) area.reset();
+        return area;
+    }
+
+    /// Notes the pair if both are drawn, overlap, and may be there at once.
+    void Check(const Place& owner, const std::optional<UIArea>& area, const Place& neighbour,
+               const std::optional<UIArea>& neighbourArea, const std::string& pair) {
+        if (!area || !neighbourArea || !Overlap(*area, *neighbourArea) || !MayMeet(plan, owner, neighbour)) return;
+        const Vec2 size = area->Within(*neighbourArea).Size();
+        Vec2& worst = faults[pair];
+        if (size.x * size.y > worst.x * worst.y) worst = size;
+    }
+
+    const content::RestaurantPlan& plan;
+    std::vector<Place> labels;
+    std::vector<Place> outlines;
+    Ref<Object> eye;
+    Ref<Object> player;
+    Vec3 behind;
+    std::map<std::string, Vec2> faults;
+};
+
+/// What is not known among the faults, and what is known but no longer found; tells the known ones that remain.
+std::string UnknownFaults(const std::map<std::string, Vec2>& faults, const std::set<std::string>& known,
+                          const std::string& file) {
+    std::string listed;
+    std::string told;
+    for (const auto& [pair, worst] : faults) {
+        (known.contains(pair) ? told : listed) += fmt::format("\n  {}: {:.1f}x{:.1f} px", pair, worst.x, worst.y);
+    }
+    for (const std::string& pair : known) {
+        if (!faults.contains(pair)) listed += fmt::format("\n  {}: mended, so no longer a known fault", pair);
+    }
+    if (!told.empty()) std::cout << file << " still has to move these places apart:" << told << "\n";
+    return listed;
+}
+
 class PlaceLabels : public testing::TestWithParam<int> {};
 
 TEST_P(PlaceLabels, KeepOffEachOtherAndOffOtherPlacesOutlinesAsThePlayerSeesThemFromEither) {
@@ -139,101 +270,19 @@ TEST_P(PlaceLabels, KeepOffEachOtherAndOffOtherPlacesOutlinesAsThePlayerSeesThem
     game.Launch();
     ASSERT_TRUE(game.RunUntil([] { return !CharacterMovement::Instance()->Stop(); }));
     game.Wait(1s);
-
-    // The spots of what is built stay in the scene, hidden, where they were.
-    const std::vector<Place> labels = Distinct(LabelsOf(plan));
-    std::vector<Place> outlines;
-    for (Place& place : PlacesOf(plan)) {
-        if (place.object->FindDescendant("Outline") || place.object->name == "RewardSpot")
-            outlines.push_back(std::move(place));
-    }
-    ASSERT_GT(labels.size(), plan.blocks.size());
-    ASSERT_GT(outlines.size(), plan.blocks.size());
-
-    const Ref<Object> eye = Camera::Main()->Owner();
-    const Ref<Object> player = CharacterMovement::Instance()->Owner();
-    const Vec3 behind = eye->Position() - player->Position();
-    const Place fullMarker{"FullMarker", nullptr, false, {}, player->FindDescendant("FullMarker")};
-    const UIArea screenArea{Vec2(0), Vec2(Screen::Size())};
-    const auto standAt = [&](Vec3 point) { eye->SetPosition(Vec3(point.x, player->Position().y, point.z) + behind); };
-    const auto drawn = [&](const Place& label) {
-        std::optional<UIArea> area = DrawnArea(label.object);
-        if (area && !Overlap(*area, screenArea)) area.reset();
-        return area;
-    };
-
-    // The worst overlap of each pair, in pixels across and up.
-    std::map<std::string, Vec2> faults;
-    const auto check = [&](const Place& one, const std::optional<UIArea>& area, const Place& other,
-                           const std::optional<UIArea>& otherArea, const std::string& pair) {
-        if (!area || !otherArea || !Overlap(*area, *otherArea) || !MayMeet(plan, one, other)) return;
-        const Vec2 size = area->Within(*otherArea).Size();
-        Vec2& worst = faults[pair];
-        if (size.x * size.y > worst.x * worst.y) worst = size;
-    };
-    // Each pair as the camera shows it to a player who stands on either of the two: under a label, or in the middle
-    // of an outline.
-    for (const Place& here : labels) {
-        standAt(here.outline.Center());
-        const Swollen swollen(here);
-        const std::optional<UIArea> area = drawn(here);
-        for (const Place& other : labels) {
-            const auto [first, second] = std::minmax(here.name, other.name);
-            if (&other != &here) check(here, area, other, drawn(other), first + " and " + second);
-        }
-        for (const Place& place : outlines)
-            check(here, area, place, OutlineArea(place), here.name + " over " + place.name);
-    }
-    for (const Place& place : outlines) {
-        standAt(place.outline.Center());
-        const Swollen swollen(place);
-        const std::optional<UIArea> outline = OutlineArea(place);
-        for (const Place& label : labels)
-            check(label, drawn(label), place, outline, label.name + " over " + place.name);
-        // The player who stands there with full hands says so over its head.
-        player->SetPosition(Vec3(place.outline.Center().x, player->Position().y, place.outline.Center().z));
-        const std::optional<UIArea> full = drawn(fullMarker);
-        const std::string whose = "full hands on " + place.name;
-        for (const Place& label : labels) check(place, full, label, drawn(label), whose + " and " + label.name);
-        for (const Place& other : outlines) {
-            if (&other != &place) check(place, full, other, OutlineArea(other), whose + " over " + other.name);
-        }
-    }
-
-    // A guest who waits too long in a queue says so over its head, anywhere along the line.
     const std::vector<Ref<Customer>> guests = Scenes::FindAll<Customer>(Hidden::Include);
     ASSERT_FALSE(guests.empty());
-    const Ref<Object> guest = guests.front()->Owner();
-    const Place talk{"Speech", nullptr, false, {}, guests.front()->reactBox->Owner()};
-    for (const content::Piece& piece : plan.fixtures) {
-        if (piece.kind != "queue") continue;
-        const Place queue{piece.name, &piece, false, {}, Scenes::Find(piece.name, Hidden::Include)};
-        for (int back = 0; back <= QueueLength; ++back) {
-            guest->SetPosition(queue.object->ToWorld(Vec3(0, 0, -static_cast<float>(back))));
-            const std::string whose = fmt::format("talk {} back in {}", back, piece.name);
-            for (const Place& label : labels) {
-                for (const Vec3& standing : {guest->Position(), label.outline.Center()}) {
-                    standAt(standing);
-                    check(queue, drawn(talk), label, drawn(label), whose + " and " + label.name);
-                }
-            }
-        }
-    }
+
+    LabelSurvey survey(plan);
+    ASSERT_GT(survey.Labels().size(), plan.blocks.size());
+    ASSERT_GT(survey.Outlines().size(), plan.blocks.size());
+    survey.CompareThePlaces();
+    survey.CompareTheQueuesTalk(guests.front());
 
     const auto known = KnownFaults.find(restaurant);
-    std::string listed;
-    std::string told;
-    for (const auto& [pair, worst] : faults) {
-        const std::string fault = fmt::format("\n  {}: {:.1f}x{:.1f} px", pair, worst.x, worst.y);
-        (known != KnownFaults.end() && known->second.contains(pair) ? told : listed) += fault;
-    }
-    if (known != KnownFaults.end()) {
-        for (const std::string& pair : known->second) {
-            if (!faults.contains(pair)) listed += fmt::format("\n  {}: mended, so no longer a known fault", pair);
-        }
-    }
-    if (!told.empty()) std::cout << plan.file << " still has to move these places apart:" << told << "\n";
-    EXPECT_EQ(listed, "") << plan.file << ": these labels overlap on the screen, or lie over another place's outline:";
+    const std::string unknown =
+        UnknownFaults(survey.Faults(), known != KnownFaults.end() ? known->second : std::set<std::string>(), plan.file);
+    EXPECT_EQ(unknown, "") << plan.file << ": these labels overlap on the screen, or lie over another place's outline:";
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, PlaceLabels, testing::Range(1, 5), testing::PrintToStringParamName());

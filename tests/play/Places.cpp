@@ -66,7 +66,7 @@ public:
         }
         std::string path = what;
         for (Ref<Object> up = object->Parent(); up && up != pieceObject; up = up->Parent())
-            path = up->name + "/" + path;
+            path.insert(0, "/").insert(0, up->name);
         Place place{piece->name + " " + path, piece, false, outline, object};
         if (const auto block = pieceObject->Get<Block>(); block && block->builder) {
             for (Ref<Object> up = object; up && up != pieceObject; up = up->Parent()) {
