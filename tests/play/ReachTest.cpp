@@ -209,6 +209,8 @@ void WalkOntoEach(PlayTest& game, const content::RestaurantPlan& plan, const std
                   std::vector<std::string>& faults, std::vector<std::string>& unseen) {
     // Enough for the body to start off the place.
     constexpr float RunUp = 2;
+    // More than the walker falls short of a point by.
+    constexpr float StepOut = 0.5f;
     std::vector<Place> solids;
     for (Place& solid : SolidsOf(plan)) {
         const bool stands = solid.object->ActiveInHierarchy() && solid.outline.Size() != Vec3(0);
@@ -262,9 +264,14 @@ void WalkOntoEach(PlayTest& game, const content::RestaurantPlan& plan, const std
             const auto shown = [&] { return sensor && sensor->ActiveAndEnabled(); };
             if (!game.RunUntil(shown, 30s)) break;
             try {
-                // Out of its trigger, which the way from another side may have led over.
+                // Out of its trigger, which the way from another side may have led over. The walker stops short of
+                // a point, so a body that comes to the start from the place's side may still be in its trigger: it
+                // steps further out, and comes back to the start from there.
                 WalkSurely(game, start);
-                if (shown() && Overlap(feeler->WorldBounds(), sensor->WorldBounds())) WalkSurely(game, start);
+                if (shown() && Overlap(feeler->WorldBounds(), sensor->WorldBounds())) {
+                    WalkSurely(game, start + side.from * StepOut);
+                    WalkSurely(game, start);
+                }
                 if (!shown()) break;
                 feels->felt = false;
                 tried = true;
