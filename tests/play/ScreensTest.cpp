@@ -231,6 +231,24 @@ TEST(Hud, EveryButtonOpensItsPanelAndEveryPanelClosesOnAnyScreen) {
     }
 }
 
+TEST(Hud, TheFindsCounterStandsBesideTheMapsHintAndATimerNotUnderThem) {
+    // Something found before, a day of skating and a next restaurant to go to.
+    PlayTest game = OpenRestaurant(SaveIn(2), {{"LostObjectFound", 1}, {"CoinAmount", 2000}, {"SkBPur", 1}});
+    game.Wait(2s);
+    const std::vector<Ref<Object>> shown{Hud()->lostObjectText->Owner()->Parent(), Hud()->mapHint->Owner(),
+                                         Hud()->skateboardTimerBox};
+    std::vector<UIArea> areas;
+    for (const Ref<Object>& widget : shown) {
+        ASSERT_TRUE(widget->ActiveInHierarchy()) << widget->name;
+        areas.push_back(playtest::ScreenArea(widget).value());
+    }
+    for (size_t i = 0; i < areas.size(); ++i) {
+        for (size_t j = i + 1; j < areas.size(); ++j) {
+            EXPECT_TRUE(areas[i].Within(areas[j]).IsEmpty()) << shown[i]->name << " over " << shown[j]->name;
+        }
+    }
+}
+
 TEST(Hud, NoTextOfAnyRestaurantLacksAGlyph) {
     Fonts fonts;
     for (int restaurant = 1; restaurant <= 4; ++restaurant) {

@@ -16,6 +16,10 @@ void AddHudMeters(Ref<UIManager> hud, Ref<Object> layer);
 /// The two columns of buttons, and the timers and hints beneath them.
 void AddHudButtons(Ref<UIManager> hud, Ref<Object> layer);
 
+/// The counter of finds, hidden until the first: it takes its turn in a row of notices, so that it never lies under
+/// another.
+void AddLostObjects(Ref<UIManager> hud, Ref<Object> row);
+
 /// Fills the box with a bar in a white rim, and answers the image that fills.
 Ref<Image> AddMeter(Ref<Object> box, Color color, std::optional<Color> trough = {});
 

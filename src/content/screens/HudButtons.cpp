@@ -131,6 +131,7 @@ void AddNotices(Ref<UIManager> hud, Ref<Object> layer) {
     row->centered = true;
     row->spacing = {8, 0};
     hud->mapHint = AddMapHint(list);
+    AddLostObjects(hud, list);
     AddTimers(hud, list);
     hud->mapTutBox = AddTip(layer, "MapTip", TopLeft, "🎉 新餐厅解锁\n🚕 去门口打车");
 }

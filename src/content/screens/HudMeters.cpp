@@ -140,16 +140,6 @@ void AddBreath(Ref<UIManager> hud, Ref<Object> layer) {
     box->SetActive(false);
 }
 
-void AddLostObjects(Ref<UIManager> hud, Ref<Object> layer) {
-    const auto box = AddPill(layer, "LostObjects", {{0, -310}, {220, 78}, Top});
-    box->Add<KeepClear>();
-    AddIcon(box, "Icon", {{24, 0}, Vec2(88), Left}, Sticker("🔍"));
-    const Box count{{26, 0}, {130, 66}};
-    hud->lostObjectText = AddCaption(box, "Count", count, "0");
-    hud->lostObjectText2 = AddCaption(box, "Echo", count, "0");
-    box->SetActive(false);
-}
-
 /// `seconds` outlasts its longest flight. Until then it rests on the icon it flew to, which looks the same.
 Template FlyingIcon(const std::string& name, const Sprite& sprite, float seconds, float tilt = 0) {
     return [=] {
@@ -185,13 +175,22 @@ Ref<Image> AddMeter(Ref<Object> box, Color color, std::optional<Color> trough) {
     return fill;
 }
 
+void AddLostObjects(Ref<UIManager> hud, Ref<Object> row) {
+    const auto box = AddPill(row, "LostObjects", {{0, 0}, {220, 78}});
+    box->Add<KeepClear>();
+    AddIcon(box, "Icon", {{24, 0}, Vec2(88), Left}, Sticker("🔍"));
+    const Box count{{26, 0}, {130, 66}};
+    hud->lostObjectText = AddCaption(box, "Count", count, "0");
+    hud->lostObjectText2 = AddCaption(box, "Echo", count, "0");
+    box->SetActive(false);
+}
+
 void AddHudMeters(Ref<UIManager> hud, Ref<Object> layer) {
     AddDaylight(hud, layer);
     AddDust(hud, layer);
     AddStarBar(hud, layer);
     AddWallet(hud, layer);
     AddBreath(hud, layer);
-    AddLostObjects(hud, layer);
     AddFlyingIcons(hud);
 }
 
