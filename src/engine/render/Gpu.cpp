@@ -5,10 +5,6 @@
 namespace engine {
 namespace {
 
-/// Mesa's software driver sets triangles up on the calling thread, and its other threads fill them only after a flush.
-/// Handed over in portions of this many indices, the two go on side by side.
-constexpr size_t SoftwarePortion = 3 * 5000;
-
 bool DriverIsSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name && std::string_view(name).starts_with("llvmpipe");
@@ -64,18 +60,14 @@ void Gpu::SetMode(Depth depth, bool blended) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Gpu::DrawTriangles(size_t firstIndex, size_t indexCount) {
-    while (drawsInSoftware && indexCount > SoftwarePortion) {
-        Submit(firstIndex, SoftwarePortion, 1);
-        HandOver();
-        firstIndex += SoftwarePortion;
-        indexCount -= SoftwarePortion;
-    }
-    Submit(firstIndex, indexCount, 1);
-}
+void Gpu::DrawTriangles(size_t firstIndex, size_t indexCount) { Submit(firstIndex, indexCount, 1); }
 
 void Gpu::DrawCopies(size_t indexCount, size_t copies) { Submit(0, indexCount, copies); }
 
+// Mesa's software driver sets triangles up on the calling thread, and its other threads fill them only after a flush.
+// Each flush, though, wakes them all and has them go over every tile of the picture once more: handing the fine
+// triangles over in portions of 5,000 made the built-out coffee restaurant's frame an eighth slower than the one flush
+// between the large triangles and the fine ones, and the more so the busier the machine.
 void Gpu::HandOver() const {
     if (drawsInSoftware) glFlush();
 }
