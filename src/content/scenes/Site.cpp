@@ -28,6 +28,8 @@ void Site::LayOutPieces() {
 Ref<Object> Site::Place(const Piece& piece) {
     const Ref<Object> object = ZoneRoot(piece.zone)->AddChild(piece.name, piece.at);
     object->SetLocalEuler({0, piece.yaw, 0});
+    // Its own signs may stand over its own spot and pads; those of others step aside.
+    object->Add<LabelGroup>();
     return objects[piece.name] = object;
 }
 

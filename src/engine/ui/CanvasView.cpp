@@ -83,10 +83,14 @@ Vec2 OnScreenShift(const CanvasView& view, const std::vector<UIArea>& keepOut) {
     return ClearShift(*seen, {screen.min + margin, screen.max - margin}, keepOut);
 }
 
-/// The object at the top of the scene that this one belongs to: a table, a counter, a guest, the player.
+/// The thing of the world that this object belongs to: the nearest `LabelGroup` above it, or else the top of its tree.
 const Object* PieceOf(const Object& object) {
     const Object* piece = &object;
-    while (const Ref<Object> parent = piece->Parent()) piece = parent.OrNull();
+    while (!piece->Get<LabelGroup>()) {
+        const Ref<Object> parent = piece->Parent();
+        if (!parent) break;
+        piece = parent.OrNull();
+    }
     return piece;
 }
 
@@ -148,7 +152,7 @@ private:
 
 /// The world canvases that the eye may see. Those that keep on the screen stand clear of its edges and of the HUD.
 /// Those that give way also stand clear of the others that do not ignore the rest, and of the floor's labels and pads
-/// that belong to other pieces: a guest's bubble leaves a price on the floor readable, and the counter's notice leaves
+/// that belong to other things: a guest's bubble leaves a price on the floor readable, and the counter's notice leaves
 /// the pad beside it free. Among them the one shown first keeps its place and the later ones step aside, so that
 /// nothing on the screen jumps when a bubble appears.
 std::vector<CanvasView> WorldViews(const Eye& eye) {

@@ -90,8 +90,8 @@ public:
     enum class Sharing {
         /// Stands where it is, and those that give way step round it: a menu that is touched.
         Holds,
-        /// Also steps aside of the others, and of the world canvases of other pieces that are not turned to the
-        /// camera, such as what lies on the floor: the bubbles and signs that come and go.
+        /// Also steps aside of the others, and of the world canvases of other things (`LabelGroup`) that are not
+        /// turned to the camera, such as what lies on the floor: the bubbles and signs that come and go.
         GivesWay,
         /// Neither steps aside nor is stepped round: an effect that is gone in a moment.
         Ignores,
@@ -124,6 +124,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+/// Marks one thing of the world, such as a table with its spot and its signs: the world canvases under it may overlap
+/// one another, while those of other things that give way step aside of them.
+class LabelGroup final : public Component {};
 
 /// Tells its object's components when its rectangle begins to overlap that of another one.
 class Trigger2D final : public Component {

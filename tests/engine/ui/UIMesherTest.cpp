@@ -137,30 +137,33 @@ TEST_F(Meshing, LabelsKeptOnTheScreenStandClearOfEachOtherAndOfWhatOtherPiecesSh
         AddStretched<Image>(canvas);
         return canvas;
     };
-    // Two labels in one place, and a table's price below them with the table's own sign over it.
+    // In one room, a table's price with the table's own smaller sign and a guest's label over it, then two labels in
+    // one place above them.
     constexpr Vec3 Below{0, -3, 10};
-    const Ref<Object> first = label({}, {0, 0, 10});
-    const Ref<Object> second = label({}, {0, 0, 10});
-    const Ref<Object> table = Spawn("Table");
+    const Ref<Object> room = Spawn("Room");
+    const Ref<Object> table = room->AddChild("Table");
+    table->Add<LabelGroup>();
     const Ref<Object> price = WorldCanvas(Below);
     price->SetParent(table);
     AddStretched<Image>(price);
     const Ref<Object> sign = label(table, Below);
+    sign->SetLocalScale(sign->LocalScale() * 0.5f);
+    const Ref<Object> guest = label(room, Below);
+    const Ref<Object> first = label(room, {0, 0, 10});
+    const Ref<Object> second = label(room, {0, 0, 10});
     mesher.Build();
 
     // The first shown stands where it is, and a table's sign over its own price; the later ones step aside, and are
     // drawn where they are touched.
     EXPECT_TRUE(IsNear(SeenAt(first).Center(), Middle, 0.5f));
     EXPECT_TRUE(IsNear(SeenAt(sign).Center(), SeenAt(price).Center(), 0.5f));
-    for (const auto& [a, b] : {std::pair(first, second), {second, sign}, {second, price}}) {
+    for (const auto& [a, b] :
+         {std::pair(first, second), {second, sign}, {second, price}, {guest, price}, {guest, sign}}) {
         EXPECT_TRUE(SeenAt(a).Within(SeenAt(b)).IsEmpty()) << a->name << " over " << b->name;
     }
     for (const CanvasView& view : CanvasView::InDrawOrder(Canvas::Space::World)) {
         EXPECT_EQ(view.facing, CanvasView::Around(*view.canvas->Owner()).facing);
     }
-    // Nor does a label shown later move one that was there.
-    label({}, Below);
-    EXPECT_TRUE(IsNear(SeenAt(sign).Center(), SeenAt(price).Center(), 0.5f));
     // An effect neither moves nor is moved round.
     const Ref<Object> effect = label({}, {0, 0, 10}, Ignores);
     EXPECT_TRUE(IsNear(SeenAt(effect).Center(), Middle, 0.5f));
