@@ -29,8 +29,6 @@ constexpr GLuint FirstInstanceAttribute = 4;
 constexpr float GroundTop = 0.15f;
 /// A triangle with no longer edge is hardly wider than a shadow's soft rim, so its corners tell all about its shade.
 constexpr float LongestFineEdge = 0.45f;
-/// A floor is made of flat coats laid a little above each other, and is no thicker than this.
-constexpr float FlatThickness = 0.01f;
 
 const std::initializer_list<gl::Attribute> VertexLayout{{3, GL_FLOAT, offsetof(Vertex, position)},
                                                         {3, GL_FLOAT, offsetof(Vertex, normal)},
@@ -88,7 +86,6 @@ void MeshPass::Draw(const View& view, std::span<const Surface> surfaces, const S
     runs.clear();
     std::ranges::fill(streamed, 0);
     for (const Surface& surface : backdrop) Stream(view, surface, Gpu::Depth::Ignore);
-    StreamFlat(view);
     for (const Surface* surface : solid) Stream(view, *surface, Gpu::Depth::TestAndWrite);
     const size_t solidRuns = runs.size();
     for (const Surface* surface : blended) Stream(view, *surface, Gpu::Depth::Test);
@@ -114,13 +111,6 @@ void MeshPass::Sort(const View& view, std::span<const Surface> surfaces) {
             (surface.Blended() ? blended : solid).push_back(&surface);
     }
     PickInstanced();
-    flat.clear();
-    std::erase_if(solid, [this](const Surface* surface) {
-        const bool lying = !surface->material->texture && surface->bounds.max.y <= GroundTop &&
-                           surface->bounds.Size().y <= FlatThickness;
-        if (lying) flat.push_back(surface);
-        return lying;
-    });
     std::ranges::sort(solid, {}, SolidOrder);
     std::ranges::stable_sort(blended, {}, [forward = view.rotation * AxisZ](const Surface* surface) {
         return std::pair(surface->material->order, -glm::dot(surface->bounds.Center(), forward));
@@ -188,46 +178,11 @@ void MeshPass::Stream(const View& view, const Surface& surface, Gpu::Depth depth
     runs.back().endIndex = stream.indices.size();
 }
 
-void MeshPass::StreamFlat(const View& view) {
-    flatTriangles.clear();
-    const size_t firstIndex = stream.indices.size();
-    // Gathered as the depth-tested stream would have them, then taken out of it again.
-    for (const Surface* surface : flat) {
-        const size_t coarse = stream.indices.size(), fine = fineIndices.size();
-        Stream(view, *surface, Gpu::Depth::TestAndWrite);
-        for (const auto& [from, isFine] : {std::pair(&stream.indices, false), std::pair(&fineIndices, true)}) {
-            for (size_t i = isFine ? fine : coarse; i < from->size(); i += 3) {
-                const std::array corners{(*from)[i], (*from)[i + 1], (*from)[i + 2]};
-                const float height =
-                    std::max({stream.vertices[corners[0]].position.y, stream.vertices[corners[1]].position.y,
-                              stream.vertices[corners[2]].position.y});
-                flatTriangles.push_back({height, isFine, corners});
-            }
-        }
-        stream.indices.resize(coarse);
-        fineIndices.resize(fine);
-        if (!runs.empty() && runs.back().firstIndex >= coarse) runs.pop_back();
-    }
-    // As under the depth test, a later triangle of one height covers an earlier one. Those of one height seldom
-    // overlap, so the coarse go before the fine, which keeps the calls few.
-    std::ranges::stable_sort(flatTriangles, {},
-                             [](const FlatTriangle& triangle) { return std::pair(triangle.height, triangle.fine); });
-    for (const FlatTriangle& triangle : flatTriangles) {
-        if (runs.empty() || runs.back().endIndex != stream.indices.size() || runs.back().fine != triangle.fine ||
-            runs.back().firstIndex < firstIndex) {
-            runs.push_back(
-                {flat.front(), Gpu::Depth::Ignore, stream.indices.size(), stream.indices.size(), triangle.fine});
-        }
-        stream.indices.insert(stream.indices.end(), triangle.corners.begin(), triangle.corners.end());
-        runs.back().endIndex = stream.indices.size();
-    }
-}
-
 void MeshPass::DrawRuns(const View& view, const ShadowMap* shadows, std::span<const Run> some) {
     streamGeometry.Bind();
     for (const Run& run : some) {
         const Surface& surface = *run.first;
-        const gl::Program& program = UseProgram(OptionsFor(surface) | (run.fine ? Fine : 0u), view, shadows);
+        const gl::Program& program = UseProgram(OptionsFor(surface), view, shadows);
         if (surface.material->texture) gpu.Bind(PatternUnit, surface.material->texture);
         if (surface.paint) {
             gpu.Bind(MaskUnit, surface.paint->Mask());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <span>
 #include <vector>
@@ -16,10 +15,6 @@ class ShadowMap;
 
 /// Draws meshes in few calls. A solid mesh of which very many copies are in view is instanced. Of all the others, the
 /// triangles that face the viewer are merged into one stream each frame, which is cut only where the material changes.
-///
-/// The plain floors lie flat beneath everything else, so they are painted first, from the lowest layer up, without
-/// the depth test: for the software driver, testing and writing the depth of every sample of the floor costs more
-/// than the pixels of floor that furniture later covers.
 class MeshPass {
 public:
     MeshPass(Gpu& gpu, WeakCache<Mesh, FaceIndex>& faces);
@@ -37,14 +32,6 @@ private:
         Gpu::Depth depth;
         size_t firstIndex;
         size_t endIndex;
-        /// Its triangles are small enough to be shaded at their corners.
-        bool fine = false;
-    };
-    /// A triangle of a floor, by its place in the stream.
-    struct FlatTriangle {
-        float height;
-        bool fine;
-        std::array<uint32_t, 3> corners;
     };
     struct Instance {
         glm::mat4x3 matrix;
@@ -57,8 +44,6 @@ private:
     void Sort(const View& view, std::span<const Surface> surfaces);
     void PickInstanced();
     void Stream(const View& view, const Surface& surface, Gpu::Depth depth);
-    /// Paints the floors' triangles from the lowest up; among those at one height, in the order they came.
-    void StreamFlat(const View& view);
     void DrawRuns(const View& view, const ShadowMap* shadows, std::span<const Run> some);
     void DrawFine(const View& view, const ShadowMap* shadows, size_t firstIndex);
     void DrawInstanced(const View& view, const ShadowMap* shadows);
@@ -74,7 +59,6 @@ private:
 
     // Of the frame; members only to keep their memory.
     Surfaces solid;
-    Surfaces flat;
     Surfaces blended;
     std::vector<Surfaces> instanced;
     std::vector<Instance> instances;
@@ -82,7 +66,6 @@ private:
     std::vector<Run> runs;
     /// The small, plain, solid triangles, which are most. They have a cheaper shader, and go at the end of the stream.
     std::vector<uint32_t> fineIndices;
-    std::vector<FlatTriangle> flatTriangles;
     /// For each vertex of the mesh being streamed, one more than its place in the stream.
     std::vector<uint32_t> streamed;
 };
