@@ -109,6 +109,43 @@ TEST_F(Drawing, ShadowsAreSoftAndFollowTheirCasters) {
     EXPECT_NEAR(byNight.g, 0.5f, 0.1f);
 }
 
+TEST_F(Drawing, FloorsShowTheirUppermostCoatsWhateverTheOrderTheyWereLaidIn) {
+    constexpr float Coat = 0.0013f;
+    constexpr Color Blue = Rgb(0x2040e0);
+    // Each marking is laid before what lies beneath it. The small squares are shaded at their corners.
+    Put(MeshBuilder()
+            .Plane({{-3, 2 * Coat, 3}}, {1, 1}, Red)
+            .Plane({{0, 2 * Coat, 3}}, {0.3f, 0.3f}, Red)
+            .Plane({{-3, Coat, 3}}, {0.3f, 0.3f}, Green)
+            .Plane({{-1.5f, Coat, 3}}, {5, 3}, Green)
+            .Build(),
+        Vec3(0));
+    Put(MeshBuilder().Plane({}, {4, 4}, Blue).Build(), {3, -0.02f, 0});
+    Put(Cube(Blue), {3, 0, 4});
+    Draw();
+    EXPECT_TRUE(Looks(At({-3, 0, 3}), Red));
+    EXPECT_TRUE(Looks(At({0, 0, 3}), Red));
+    EXPECT_TRUE(Looks(At({-1.5f, 0, 3.9f}), Green));
+    EXPECT_TRUE(Looks(At({3, 0, -1}), Floor)) << "a floor beneath the floor shows";
+    EXPECT_TRUE(Looks(At({3, 2, 4}), Blue));
+}
+
+TEST_F(Drawing, AShadowShowsInTheMiddleOfATileWhoseCornersAreAllInTheSun) {
+    constexpr float Coat = 0.0013f;
+    MeshBuilder tiles;
+    for (int x = -4; x < 6; ++x) {
+        for (int z = -3; z < 4; ++z) tiles.Plane({{x + 0.5f, Coat, z + 0.5f}}, {1, 1}, Floor);
+    }
+    Put(tiles.Build(), Vec3(0));
+    // Its shadow runs along x through the middle of the tiles from z = 0 to 1.
+    Put(MeshBuilder().Box({{0.5f, 1, 0.5f}}, {0.2f, 2, 0.2f}, Red).Build(), Vec3(0));
+    Draw();
+    EXPECT_LT(At({1.5f, 0, 0.5f}).r, Floor.r - 0.1f);
+    EXPECT_TRUE(Looks(At({1.5f, 0, 0.05f}), Floor));
+    EXPECT_TRUE(Looks(At({1.5f, 0, 0.95f}), Floor));
+    EXPECT_TRUE(Looks(At({-2.5f, 0, 0.5f}), Floor));
+}
+
 TEST_F(Drawing, MirroredInstancedAndVanishedMeshes) {
     const MeshPtr cube = Cube(White);
     const auto put = [&](Vec3 at, Vec3 scale, Color color) {
@@ -127,7 +164,8 @@ TEST_F(Drawing, MirroredInstancedAndVanishedMeshes) {
     EXPECT_TRUE(Looks(At({0, 0.6f, 5}), Green));
     EXPECT_TRUE(Looks(At({-3, 2, -3}), Red));
     EXPECT_TRUE(Looks(At({3, 0, -3}), Floor));
-    EXPECT_EQ(stats.drawCalls, 2);
+    // The floor, which is painted first; the mirrored cube, with its faces in the full sun apart; the copies.
+    EXPECT_EQ(stats.drawCalls, 4);
     EXPECT_LT(stats.triangles, 302 * 12);
 }
 

@@ -27,8 +27,13 @@ constexpr size_t MostInstancedMeshes = 24;
 constexpr GLuint FirstInstanceAttribute = 4;
 /// What reaches no higher is ground.
 constexpr float GroundTop = 0.15f;
+/// The coats of the floors on the ground itself, and the rugs on them, lie no higher. Whatever stands there sinks no
+/// deeper into them than this, which no pixel shows.
+constexpr float FloorTop = 0.005f;
 /// A triangle with no longer edge is hardly wider than a shadow's soft rim, so its corners tell all about its shade.
 constexpr float LongestFineEdge = 0.45f;
+/// A floor is made of flat coats laid a little above each other, and is no thicker than this.
+constexpr float FlatThickness = 0.01f;
 
 const std::initializer_list<gl::Attribute> VertexLayout{{3, GL_FLOAT, offsetof(Vertex, position)},
                                                         {3, GL_FLOAT, offsetof(Vertex, normal)},
@@ -36,8 +41,9 @@ const std::initializer_list<gl::Attribute> VertexLayout{{3, GL_FLOAT, offsetof(V
                                                         {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}};
 
 std::string Preamble(unsigned options) {
-    std::string defines = fmt::format("#define LOWEST_EXPONENT {:.1f}\n#define HIGHEST_EXPONENT {:.1f}\n",
-                                      ShadowMap::LowestExponent, ShadowMap::HighestExponent);
+    std::string defines =
+        fmt::format("#define LOWEST_EXPONENT {:.1f}\n#define HIGHEST_EXPONENT {:.1f}\n#define SHADOW_SLACK {:.3f}\n",
+                    ShadowMap::LowestExponent, ShadowMap::HighestExponent, ShadowMap::Slack);
     for (size_t bit = 0; bit < OptionNames.size(); ++bit) {
         if (options >> bit & 1) defines += fmt::format("#define {}\n", OptionNames[bit]);
     }
@@ -73,33 +79,49 @@ MeshPass::Resident::Resident(const Mesh& mesh) : gl::Geometry(sizeof(Vertex), Ve
 }
 
 MeshPass::MeshPass(Gpu& gpu, WeakCache<Mesh, FaceIndex>& faces)
-    : gpu(gpu), faces(faces), streamGeometry(sizeof(Vertex), VertexLayout) {}
+    : gpu(gpu),
+      faces(faces),
+      groundGeometry(sizeof(Vertex), VertexLayout),
+      streamGeometry(sizeof(Vertex), VertexLayout) {}
 
 void MeshPass::Draw(const View& view, std::span<const Surface> surfaces, const ShadowMap* shadows,
                     std::span<const Surface> backdrop) {
     residents.Sweep();
     Sort(view, surfaces);
+    if (shadows) gl::BindTexture(ShadowUnit, shadows->Map());
 
+    // The ground is sent first, and then filled while the rest is gathered.
+    StartStream();
+    for (const Surface& surface : backdrop) Stream(view, surface, Gpu::Depth::Ignore, nullptr);
+    StreamFlat(view, shadows);
+    if (!runs.empty()) {
+        groundGeometry.Fill(stream.vertices, stream.indices);
+        DrawRuns(view, shadows, groundGeometry, runs);
+        gpu.HandOver();
+    }
+
+    StartStream();
+    for (const Surface* surface : solid) Stream(view, *surface, Gpu::Depth::TestAndWrite, shadows);
+    const size_t solidRuns = runs.size();
+    for (const Surface* surface : blended) Stream(view, *surface, Gpu::Depth::Test, nullptr);
+    const size_t firstFine = stream.indices.size();
+    stream.indices.insert(stream.indices.end(), fineIndices.begin(), fineIndices.end());
+    streamGeometry.Fill(stream.vertices, stream.indices);
+
+    DrawRuns(view, shadows, streamGeometry, std::span(runs).first(solidRuns));
+    // The large triangles are quickly sent and slowly filled, and the fine ones the other way round.
+    gpu.HandOver();
+    DrawFine(view, shadows, firstFine);
+    DrawInstanced(view, shadows);
+    DrawRuns(view, shadows, streamGeometry, std::span(runs).subspan(solidRuns));
+}
+
+void MeshPass::StartStream() {
     stream.vertices.clear();
     stream.indices.clear();
     fineIndices.clear();
     runs.clear();
     std::ranges::fill(streamed, 0);
-    for (const Surface& surface : backdrop) Stream(view, surface, Gpu::Depth::Ignore);
-    for (const Surface* surface : solid) Stream(view, *surface, Gpu::Depth::TestAndWrite);
-    const size_t solidRuns = runs.size();
-    for (const Surface* surface : blended) Stream(view, *surface, Gpu::Depth::Test);
-    const size_t firstFine = stream.indices.size();
-    stream.indices.insert(stream.indices.end(), fineIndices.begin(), fineIndices.end());
-    streamGeometry.Fill(stream.vertices, stream.indices);
-
-    if (shadows) gl::BindTexture(ShadowUnit, shadows->Map());
-    DrawRuns(view, shadows, std::span(runs).first(solidRuns));
-    // The floors are quickly sent and slowly filled, and the fine triangles the other way round.
-    gpu.HandOver();
-    DrawFine(view, shadows, firstFine);
-    DrawInstanced(view, shadows);
-    DrawRuns(view, shadows, std::span(runs).subspan(solidRuns));
 }
 
 void MeshPass::Sort(const View& view, std::span<const Surface> surfaces) {
@@ -111,6 +133,13 @@ void MeshPass::Sort(const View& view, std::span<const Surface> surfaces) {
             (surface.Blended() ? blended : solid).push_back(&surface);
     }
     PickInstanced();
+    flat.clear();
+    std::erase_if(solid, [this](const Surface* surface) {
+        const bool lying = !surface->material->texture && surface->bounds.max.y <= FloorTop &&
+                           surface->bounds.Size().y <= FlatThickness;
+        if (lying) flat.push_back(surface);
+        return lying;
+    });
     std::ranges::sort(solid, {}, SolidOrder);
     std::ranges::stable_sort(blended, {}, [forward = view.rotation * AxisZ](const Surface* surface) {
         return std::pair(surface->material->order, -glm::dot(surface->bounds.Center(), forward));
@@ -140,7 +169,7 @@ void MeshPass::PickInstanced() {
     });
 }
 
-void MeshPass::Stream(const View& view, const Surface& surface, Gpu::Depth depth) {
+void MeshPass::Stream(const View& view, const Surface& surface, Gpu::Depth depth, const ShadowMap* shadows) {
     const Mesh& mesh = **surface.mesh;
     const glm::mat3 turn(surface.matrix);
     const Vec3 shift = surface.matrix[3];
@@ -166,8 +195,9 @@ void MeshPass::Stream(const View& view, const Surface& surface, Gpu::Depth depth
     const auto at = [&](uint32_t place) { return stream.vertices[place].position; };
     faces[*surface.mesh].ForEachSeen(surface.matrix, view.worldToClip, view.eye, [&](size_t first) {
         const std::array places{placeOf(first), placeOf(first + 1), placeOf(first + 2)};
-        auto& indices =
-            plainSolid && IsFine(at(places[0]), at(places[1]), at(places[2])) ? fineIndices : stream.indices;
+        const Vec3 a = at(places[0]), b = at(places[1]), c = at(places[2]);
+        const bool shadedAtCorners = IsFine(a, b, c) || (shadows && shadows->LitThroughout(a, b, c));
+        auto& indices = plainSolid && shadedAtCorners ? fineIndices : stream.indices;
         for (const uint32_t place : places) indices.push_back(place);
     });
 
@@ -178,11 +208,47 @@ void MeshPass::Stream(const View& view, const Surface& surface, Gpu::Depth depth
     runs.back().endIndex = stream.indices.size();
 }
 
-void MeshPass::DrawRuns(const View& view, const ShadowMap* shadows, std::span<const Run> some) {
-    streamGeometry.Bind();
+void MeshPass::StreamFlat(const View& view, const ShadowMap* shadows) {
+    flatTriangles.clear();
+    const size_t firstIndex = stream.indices.size();
+    // Gathered as the depth-tested stream would have them, then taken out of it again.
+    for (const Surface* surface : flat) {
+        const size_t coarse = stream.indices.size(), fine = fineIndices.size();
+        Stream(view, *surface, Gpu::Depth::TestAndWrite, shadows);
+        for (const auto& [from, isFine] : {std::pair(&stream.indices, false), std::pair(&fineIndices, true)}) {
+            for (size_t i = isFine ? fine : coarse; i < from->size(); i += 3) {
+                const std::array corners{(*from)[i], (*from)[i + 1], (*from)[i + 2]};
+                const float height =
+                    std::max({stream.vertices[corners[0]].position.y, stream.vertices[corners[1]].position.y,
+                              stream.vertices[corners[2]].position.y});
+                flatTriangles.push_back({height, isFine, corners});
+            }
+        }
+        stream.indices.resize(coarse);
+        fineIndices.resize(fine);
+        if (!runs.empty() && runs.back().firstIndex >= coarse) runs.pop_back();
+    }
+    // As under the depth test, a later triangle of one height covers an earlier one. Those of one height seldom
+    // overlap, so the coarse go before the fine, which keeps the calls few.
+    std::ranges::stable_sort(flatTriangles, {},
+                             [](const FlatTriangle& triangle) { return std::pair(triangle.height, triangle.fine); });
+    for (const FlatTriangle& triangle : flatTriangles) {
+        if (runs.empty() || runs.back().endIndex != stream.indices.size() || runs.back().fine != triangle.fine ||
+            runs.back().firstIndex < firstIndex) {
+            runs.push_back(
+                {flat.front(), Gpu::Depth::Ignore, stream.indices.size(), stream.indices.size(), triangle.fine});
+        }
+        stream.indices.insert(stream.indices.end(), triangle.corners.begin(), triangle.corners.end());
+        runs.back().endIndex = stream.indices.size();
+    }
+}
+
+void MeshPass::DrawRuns(const View& view, const ShadowMap* shadows, const gl::Geometry& geometry,
+                        std::span<const Run> some) {
+    geometry.Bind();
     for (const Run& run : some) {
         const Surface& surface = *run.first;
-        const gl::Program& program = UseProgram(OptionsFor(surface), view, shadows);
+        const gl::Program& program = UseProgram(OptionsFor(surface) | (run.fine ? Fine : 0u), view, shadows);
         if (surface.material->texture) gpu.Bind(PatternUnit, surface.material->texture);
         if (surface.paint) {
             gpu.Bind(MaskUnit, surface.paint->Mask());

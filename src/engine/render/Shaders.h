@@ -7,13 +7,10 @@ namespace engine::shaders {
 inline constexpr const char* SunShare = R"(
 uniform highp sampler2D shadowMap;
 
-// Forgives the rounding in the shadow map.
-const float ShadowSlack = 1.03;
-
 float SunShare(vec3 shadowAt) {
 #ifdef SHADOWED
     float exponent = clamp(shadowAt.z, LOWEST_EXPONENT, HIGHEST_EXPONENT);
-    return min(textureLod(shadowMap, shadowAt.xy, 0.0).r * exp2(exponent) * ShadowSlack, 1.0);
+    return min(textureLod(shadowMap, shadowAt.xy, 0.0).r * exp2(exponent) * SHADOW_SLACK, 1.0);
 #else
     return 1.0;
 #endif

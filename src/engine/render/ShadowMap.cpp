@@ -13,11 +13,13 @@
 namespace engine {
 namespace {
 
-constexpr int TileTexels = 128;
 constexpr float TexelsPerUnit = 20;
 /// How far the blur reaches: a tile is drawn with this much of its neighbours.
 constexpr int Margin = 2;
+constexpr int TileTexels = ShadowMap::TileTexels;
 constexpr int Padded = TileTexels + 2 * Margin;
+/// A triangle over more blocks than this, across or down, is not looked into.
+constexpr int MostBlocksSeen = 8;
 constexpr float ExponentPerUnit = (ShadowMap::HighestExponent - ShadowMap::LowestExponent) / ShadowMap::Ceiling;
 
 /// Floors and rugs are lower, and cast nothing.
@@ -83,9 +85,12 @@ void Blur(const float* from, size_t fromWidth, size_t step, float* to, size_t ro
 }  // namespace
 
 ShadowMap::ShadowMap(WeakCache<Mesh, FaceIndex>& faces)
-    : faces(faces), heights(Padded * Padded), scratch(Padded * TileTexels) {
+    : faces(faces),
+      heights(Padded * Padded),
+      scratch(Padded * TileTexels),
+      darkest(static_cast<size_t>(BlocksAcross * BlocksAcross), 0.0f) {
     gl::BindTexture(0, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R16F, TilesAcross * TileTexels, TilesAcross * TileTexels);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R16F, MapTexels, MapTexels);
     gl::SetSampling(GL_REPEAT);
 }
 
@@ -119,8 +124,35 @@ void ShadowMap::Update(const View& view, std::span<const Surface> surfaces) {
 }
 
 Mat4 ShadowMap::WorldToMap() const {
-    const Vec3 scale(Vec2(1.0f / (TilesAcross * TileTexels)), ExponentPerUnit);
+    const Vec3 scale(Vec2(1.0f / MapTexels), ExponentPerUnit);
     return glm::scale(glm::translate(Mat4(1), {0, 0, LowestExponent}), scale) * worldToTexel;
+}
+
+bool ShadowMap::LitThroughout(Vec3 a, Vec3 b, Vec3 c) const {
+    const Vec3 ta(worldToTexel * Vec4(a, 1)), tb(worldToTexel * Vec4(b, 1)), tc(worldToTexel * Vec4(c, 1));
+    // A lookup blends the two texels on either side of its point, across and down.
+    const Vec2 low = glm::floor(glm::min(Vec2(ta), glm::min(Vec2(tb), Vec2(tc))) - 0.5f);
+    const Vec2 high = glm::floor(glm::max(Vec2(ta), glm::max(Vec2(tb), Vec2(tc))) + 0.5f);
+    constexpr float Farthest = 1e6f;
+    if (!(glm::all(glm::greaterThan(low, Vec2(-Farthest))) && glm::all(glm::lessThan(high, Vec2(Farthest))))) {
+        return false;
+    }
+    const IVec2 first(glm::floor(low / float{BlockTexels})), last(glm::floor(high / float{BlockTexels}));
+    if (glm::any(glm::greaterThanEqual(last - first, IVec2(MostBlocksSeen)))) return false;
+
+    // The lowest corner meets the beam lowest, and so has the least of the sun.
+    const float lowest = std::min(ta.z, std::min(tb.z, tc.z));
+    const float exponent = std::clamp(LowestExponent + ExponentPerUnit * lowest, LowestExponent, HighestExponent);
+    // With room for the half floats of the texture, and for the rounding of the lookup's blend.
+    constexpr float Room = 1.01f;
+    const float darkestLit = std::exp2(-exponent) * Room / Slack;
+    for (int y = first.y; y <= last.y; ++y) {
+        const float* row = &darkest[static_cast<size_t>((y & (BlocksAcross - 1)) * BlocksAcross)];
+        for (int x = first.x; x <= last.x; ++x) {
+            if (row[x & (BlocksAcross - 1)] < darkestLit) return false;
+        }
+    }
+    return true;
 }
 
 ShadowMap::Tile& ShadowMap::TileAt(IVec2 place) {
@@ -184,6 +216,17 @@ void ShadowMap::Draw(Tile& tile) {
     Blur(scratch.data(), TileTexels, TileTexels, heights.data(), TileTexels);
 
     const IVec2 corner = (tile.place & (TilesAcross - 1)) * TileTexels;
+    for (int y = 0; y < TileTexels; y += BlockTexels) {
+        for (int x = 0; x < TileTexels; x += BlockTexels) {
+            float least = INFINITY;
+            for (int row = y; row < y + BlockTexels; ++row) {
+                const float* texel = &heights[static_cast<size_t>(row * TileTexels + x)];
+                least = std::min(least, *std::min_element(texel, texel + BlockTexels));
+            }
+            const IVec2 block = (corner + IVec2(x, y)) / BlockTexels;
+            darkest[static_cast<size_t>(block.y * BlocksAcross + block.x)] = least;
+        }
+    }
     gl::BindTexture(0, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, TileTexels, TileTexels, GL_RED, GL_FLOAT, heights.data());
 }

@@ -27,6 +27,11 @@ public:
     static constexpr float Ceiling = 5;
     static constexpr float LowestExponent = -15;
     static constexpr float HighestExponent = 14;
+    /// A lookup gives this much more of the sun, which forgives the rounding of the texels.
+    static constexpr float Slack = 1.03f;
+    /// The ground's tiles, each a square of texels, wrap around in a square of tiles.
+    static constexpr int TileTexels = 128;
+    static constexpr int TilesAcross = 16;
 
     explicit ShadowMap(WeakCache<Mesh, FaceIndex>& faces);
 
@@ -34,9 +39,15 @@ public:
     GLuint Map() const { return texture; }
     /// Takes a point of the world to its texture coordinates and, in z, its exponent.
     Mat4 WorldToMap() const;
+    /// Whether the whole sun reaches every point of a triangle of the world, as the map now stands. Then its corners
+    /// tell its shade as well as its every pixel would.
+    bool LitThroughout(Vec3 a, Vec3 b, Vec3 c) const;
 
 private:
-    static constexpr int TilesAcross = 16;
+    static constexpr int MapTexels = TilesAcross * TileTexels;
+    /// The map is also kept, on the CPU, as the darkest texel of each block.
+    static constexpr int BlockTexels = 8;
+    static constexpr int BlocksAcross = MapTexels / BlockTexels;
 
     struct Tile {
         std::optional<IVec2> drawnPlace;
@@ -67,6 +78,8 @@ private:
     int64_t lastFrame = 0;
     std::vector<float> heights;
     std::vector<float> scratch;
+    /// Rows of blocks, as they lie in the texture. Nothing is known of a block not yet drawn, so it counts as dark.
+    std::vector<float> darkest;
 };
 
 }  // namespace engine
