@@ -130,6 +130,16 @@ TEST_F(Drawing, FloorsShowTheirUppermostCoatsWhateverTheOrderTheyWereLaidIn) {
     EXPECT_TRUE(Looks(At({3, 2, 4}), Blue));
 }
 
+TEST_F(Drawing, WhatStandsOnARaisedFloorHidesItsFootInIt) {
+    constexpr float Raised = 0.14f;
+    Put(MeshBuilder().Plane({{0, Raised, 0}}, {6, 6}, Green).Build(), Vec3(0));
+    Put(Cube(Red), Vec3(0));
+    Draw();
+    EXPECT_TRUE(Looks(At({0, Raised / 3, -1}), Green));
+    const Color face = At({0, 3 * Raised, -1});
+    EXPECT_GT(face.r, face.g + 0.3f) << "the cube shows above the floor";
+}
+
 TEST_F(Drawing, AShadowShowsInTheMiddleOfATileWhoseCornersAreAllInTheSun) {
     constexpr float Coat = 0.0013f;
     MeshBuilder tiles;

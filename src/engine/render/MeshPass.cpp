@@ -196,8 +196,8 @@ void MeshPass::Stream(const View& view, const Surface& surface, Gpu::Depth depth
     faces[*surface.mesh].ForEachSeen(surface.matrix, view.worldToClip, view.eye, [&](size_t first) {
         const std::array places{placeOf(first), placeOf(first + 1), placeOf(first + 2)};
         const Vec3 a = at(places[0]), b = at(places[1]), c = at(places[2]);
-        const bool shadedAtCorners = IsFine(a, b, c) || (shadows && shadows->LitThroughout(a, b, c));
-        auto& indices = plainSolid && shadedAtCorners ? fineIndices : stream.indices;
+        const bool shadedAtCorners = plainSolid && (IsFine(a, b, c) || (shadows && shadows->LitThroughout(a, b, c)));
+        auto& indices = shadedAtCorners ? fineIndices : stream.indices;
         for (const uint32_t place : places) indices.push_back(place);
     });
 
